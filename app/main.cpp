@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+// Entry: the backdrop is created first and so becomes the main form; the main window
+// follows and is shown by the backdrop's activation.
+#include "Application.h"
+#include "Main.h"
+#include "Pozadi.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    PrepareQtEnvironment();
+    TApplication application(argc, argv);
+    try {
+        Application->Initialize();
+        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
+        Application->CreateForm(Form2);
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (...) {
+        Application->HandleException();
+    }
+    return 0;
+}

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "Main.h"
+
+#include "Button.h"
+#include "Exception.h"
+#include "Image.h"
+#include "Label.h"
+#include "MainLayout.h"
+#include "NumberFormat.h"
+#include "Radiation.h"
+#include "Shape.h"
+#include "Spectrum.h"
+#include "TrackBar.h"
+
+#include <unistd.h>
+
+TForm1 *Form1 = nullptr;
+int CurveColorIndex = 0;
+
+namespace {
+
+const TColor WindowColor = RGBColor(247, 247, 239);
+
+const TColor CurveColors[] = {
+    16226651, // blue   91, 153, 247
+    669431,   // red    247, 54, 10
+    9864183,  // pink   247, 131, 150
+    2395383,  // orange 247, 140, 36
+    3370808,  // green  56, 111, 51
+};
+
+const int CurvePenWidth = 3;
+const float MinTemperature = 300;
+const float MaxTemperature = 2000;
+
+} // namespace
+
+template <class T> void TForm1::Bind(T *&field, const char *name)
+{
+    field = findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    if (!field)
+        throw Exception(QStringLiteral("The main window's layout has no control %1.").arg(QLatin1String(name)));
+}
+
+TForm1::TForm1(QWidget *parent) : TForm(parent)
+{
+    LoadLayout(this, MainFormSettings, MainLayout);
+    Bind(IMG, "IMG");
+    Bind(Label1, "Label1");
+    Bind(Image1, "Image1");
+    Bind(Image2, "Image2");
+    Bind(Label3, "Label3");
+    Bind(Label4, "Label4");
+    Bind(lblLm1, "lblLm1");
+    Bind(lblLm2, "lblLm2");
+    Bind(Label7, "Label7");
+    Bind(lblEc1, "lblEc1");
+    Bind(Label9, "Label9");
+    Bind(lblEc2, "lblEc2");
+    Bind(lblLm, "lblLm");
+    Bind(lblEc, "lblEc");
+    Bind(Shape1, "Shape1");
+    Bind(Shape2, "Shape2");
+    Bind(Label5, "Label5");
+    Bind(Label6, "Label6");
+    Bind(Label8, "Label8");
+    Bind(Label10, "Label10");
+    Bind(Label11, "Label11");
+    Bind(Label12, "Label12");
+    Bind(Label13, "Label13");
+    Bind(Label14, "Label14");
+    Bind(lblT, "lblT");
+    Bind(Label16, "Label16");
+    Bind(Label17, "Label17");
+    Bind(Label18, "Label18");
+    Bind(Label19, "Label19");
+    Bind(Label20, "Label20");
+    Bind(Label21, "Label21");
+    Bind(Button1, "Button1");
+    Bind(Button4, "Button4");
+    Bind(TrackBar1, "TrackBar1");
+    OnCreate = [this] { FormCreate(); };
+    OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
+
+    SetDoubleBuffered(true);
+    SetColor(WindowColor);
+}
+
+void TForm1::FormCreate()
+{
+    TCanvas *canvas = IMG->Canvas();
+    canvas->FloodFill(1, 1, clWhite, fsSurface);
+    IMG->SetTransparent(true);
+    canvas->Pen.Width = CurvePenWidth;
+}
+
+void TForm1::Button1Click()
+{
+    const float T = static_cast<float>(TrackBar1->Position());
+    if (T < MinTemperature || T > MaxTemperature)
+        return;
+
+    lblLm->SetCaption(Format(QStringLiteral("%1.2f"), WienPeakWavelength(T)));
+    lblLm1->SetLeft(lblLm->Left() + lblLm->Width());
+    lblLm2->SetLeft(lblLm1->Left() + lblLm1->Width());
+    lblEc->SetCaption(Format(QStringLiteral("%1.0f "), TotalEmittance(T)));
+    lblEc1->SetLeft(lblEc->Left() + lblEc->Width());
+    lblEc2->SetLeft(lblEc1->Left() + lblEc1->Width());
+
+    TCanvas *canvas = IMG->Canvas();
+    canvas->Pen.Color = CurveColors[CurveColorIndex];
+    ++CurveColorIndex;
+    if (CurveColorIndex > 4)
+        CurveColorIndex = 0;
+    const std::vector<QPoint> points = SpectrumPolyline(T, IMG->height());
+    canvas->MoveTo(points.front().x(), points.front().y());
+    for (auto it = points.begin() + 1; it != points.end(); ++it)
+        canvas->LineTo(it->x(), it->y());
+}
+
+void TForm1::Button4Click()
+{
+    IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height()));
+}
+
+void TForm1::TrackBar1Change()
+{
+    lblT->SetCaption(Format(QStringLiteral("%d K"), TrackBar1->Position()));
+}
+
+void TForm1::Image1Click()
+{
+    _exit(0);
+}
+
+void TForm1::FormCloseQuery(bool &)
+{
+    // The program ends here, before the close request is even answered.
+    _exit(0);
+}

@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: MIT
+// The black full-screen backdrop behind the main window.
+#pragma once
+
+#include "Form.h"
+
+class TForm2 : public TForm
+{
+    Q_OBJECT
+
+public:
+    explicit TForm2(QWidget *parent = nullptr);
+
+public slots:
+    void FormActivate();
+};
+
+extern TForm2 *Form2;

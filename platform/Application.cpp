@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWindow>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+// Errors raised in an event handler are shown and the loop goes on.
+class GuardedApplication : public QApplication
+{
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            if (Application)
+                Application->HandleException();
+        }
+        return false;
+    }
+};
+
+// While Qt starts, its complaints are held back: if it gives up, the first of them says
+// why in one line; if it starts, they are passed on as usual.
+bool qtStarting = false;
+QStringList startupMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!qtStarting) {
+        previousHandler(type, context, message);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        startupMessages << message;
+        return;
+    }
+    QString reason = startupMessages.isEmpty() ? message : startupMessages.first();
+    reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (reason.contains(QLatin1String("could not connect to display"))) {
+        const QByteArray display = qgetenv("DISPLAY");
+        reason = display.isEmpty() ? QStringLiteral("no display (DISPLAY is not set)")
+                                   : QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(display));
+    }
+    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    _exit(1);
+}
+
+QString WithFullStop(QString message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        message += QLatin1Char('.');
+    return message;
+}
+
+} // namespace
+
+void PrepareQtEnvironment()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_FONT_DPI", "96");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    // Window placement and stacking need X11: use XWayland unless the user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
+{
+    Application = this;
+}
+
+TApplication::~TApplication()
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        delete *it;
+    forms_.clear();
+    qt_.reset();
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    if (qt_)
+        return;
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
+    qtStarting = true;
+    qt_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    qtStarting = false;
+    for (const QString &message : std::as_const(startupMessages))
+        previousHandler(QtWarningMsg, QMessageLogContext(), message);
+    startupMessages.clear();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The main form's close ends the loop, whatever other windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // A log-off asks every form whether it may close.
+    QObject::connect(qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this] {
+        for (TForm *form : forms_)
+            form->CloseQuery();
+    });
+}
+
+void TApplication::AddForm(TForm *form)
+{
+    if (!forms_.empty()) {
+        // Owned by the main form in the window system's sense only: kept in front of it,
+        // no task-bar entry of its own, yet not a Qt child that it would take down.
+        TForm *main = forms_.front();
+        form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        main->winId();
+        form->winId();
+        if (form->windowHandle() && main->windowHandle())
+            form->windowHandle()->setTransientParent(main->windowHandle());
+    } else {
+        form->OnClose = [this] { Terminate(); };
+    }
+    forms_.push_back(form);
+}
+
+void TApplication::Run()
+{
+    if (TForm *main = MainForm())
+        main->Show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}
+
+void TApplication::ShowException(const Exception &error)
+{
+    const QString message = WithFullStop(error.Message());
+    if (ErrorDisplay) {
+        ErrorDisplay(message);
+    } else if (qt_) {
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
+        box.exec();
+    } else {
+        std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+void TApplication::HandleException()
+{
+    try {
+        throw;
+    } catch (const Exception &error) {
+        ShowException(error);
+    } catch (...) {
+        ShowException(Exception(QString()));
+    }
+}

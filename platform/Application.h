@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The application object: starts Qt, creates the forms in order, runs the message loop
+// and shows errors that escape. The first form created is the main form; closing it
+// ends the loop. Later forms stay in front of it and share its task-bar entry.
+#pragma once
+
+#include "Exception.h"
+#include "Form.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+class TApplication
+{
+public:
+    TApplication(int &argc, char **argv);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
+
+    // Starts Qt. Where it cannot (no display), says why in one line and exits with 1.
+    void Initialize();
+
+    template <class T> void CreateForm(T *&reference)
+    {
+        reference = new T();
+        AddForm(reference);
+        reference->AfterConstruction();
+    }
+
+    // Shows the main form and runs the message loop until the main form closes.
+    void Run();
+    void Terminate();
+
+    TForm *MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
+
+    // The standard error display: a message box with the message.
+    void ShowException(const Exception &error);
+    // To be called inside a catch block: shows what was caught (other than Exception
+    // with an empty message).
+    void HandleException();
+
+    // Where ShowException sends messages: a modal message box unless replaced (tests).
+    std::function<void(const QString &message)> ErrorDisplay;
+
+private:
+    void AddForm(TForm *form);
+
+    int &argc_;
+    char **argv_;
+    std::unique_ptr<QApplication> qt_;
+    std::vector<TForm *> forms_;
+};
+
+extern TApplication *Application;
+
+// Turns off the pixel-density scaling of Qt before the application object exists, so
+// windows and fonts keep their stored pixel sizes, and prefers X11 under Wayland.
+void PrepareQtEnvironment();

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// A push button with a click handler.
+#pragma once
+
+#include <QPushButton>
+#include <functional>
+
+class TButton : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    explicit TButton(QWidget *parent = nullptr) : QPushButton(parent)
+    {
+        setAutoDefault(false);
+        setFocusPolicy(Qt::StrongFocus);
+        connect(this, &QPushButton::clicked, this, [this] {
+            if (OnClick)
+                OnClick();
+        });
+    }
+
+    std::function<void()> OnClick;
+};

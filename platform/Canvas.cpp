@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+#include "Canvas.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+TCanvas::TCanvas(std::function<QImage &()> raster, std::function<void(const QRect &)> changed)
+    : raster_(std::move(raster)), changed_(std::move(changed))
+{
+}
+
+TCanvas::~TCanvas() = default;
+
+// One painter stays open across a run of drawing calls: opening it per line would
+// cost more than drawing the line.
+QPainter &TCanvas::Painter()
+{
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&raster_());
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *painter_;
+}
+
+void TCanvas::Flush()
+{
+    painter_.reset();
+}
+
+void TCanvas::MoveTo(int x, int y)
+{
+    penPos_ = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y)
+{
+    const QPoint to(x, y);
+    QPainter &painter = Painter();
+    // A thin line leaves out its end point; a wide pen has round ends and joins.
+    const bool wide = Pen.Width > 1;
+    QPen pen(ToQColor(Pen.Color), qMax(1, Pen.Width), Qt::SolidLine,
+             wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawLine(penPos_, to);
+    const int margin = Pen.Width / 2 + 1;
+    changed_(QRect(penPos_, to).normalized().adjusted(-margin, -margin, margin, margin));
+    penPos_ = to;
+}
+
+void TCanvas::FillRect(const QRect &rect)
+{
+    Painter().fillRect(rect, ToQColor(Brush.Color));
+    changed_(rect);
+}
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
+{
+    Flush();
+    QImage &image = raster_();
+    const QRect touched = ::FloodFill(image, QPoint(x, y), ToQColor(color).rgb(),
+                                      style == fsSurface ? FillMode::Surface : FillMode::Border,
+                                      ToQColor(Brush.Color).rgb());
+    if (!touched.isEmpty())
+        changed_(touched);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Colours stored as one number with blue in the high byte: blue * 65536 + green * 256 + red.
+#pragma once
+
+#include <QColor>
+#include <cstdint>
+
+using TColor = std::uint32_t;
+
+constexpr TColor RGBColor(int red, int green, int blue)
+{
+    return static_cast<TColor>(red) | static_cast<TColor>(green) << 8 | static_cast<TColor>(blue) << 16;
+}
+
+inline QColor ToQColor(TColor color)
+{
+    return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
+}
+
+constexpr TColor clBlack = RGBColor(0, 0, 0);
+constexpr TColor clWhite = RGBColor(255, 255, 255);
+// The system's face colour of buttons and dialogs.
+constexpr TColor clBtnFace = RGBColor(240, 240, 240);

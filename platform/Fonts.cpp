@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "Fonts.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <cstring>
+
+namespace {
+
+QStringList FamiliesFor(const char *face)
+{
+    if (std::strcmp(face, "Arial Narrow") == 0)
+        return {"Liberation Sans Narrow", "Arial Narrow", "DejaVu Sans Condensed", "Sans Serif"};
+    // Arial, the symbol face (shown as Unicode Greek) and the old dialog face alike.
+    return {"Liberation Sans", "Arial", "DejaVu Sans", "Sans Serif"};
+}
+
+} // namespace
+
+bool IsSymbolFace(const char *face)
+{
+    return std::strcmp(face, "Symbol") == 0;
+}
+
+QString SymbolToUnicode(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result) {
+        if (c == QLatin1Char('l'))
+            c = QChar(0x03BB);
+        else if (c == QLatin1Char('m'))
+            c = QChar(0x03BC);
+    }
+    return result;
+}
+
+QFont MakeFont(const FontSpec &spec)
+{
+    QFont font;
+    font.setFamilies(FamiliesFor(spec.face));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(spec.style & fsBold);
+    font.setItalic(spec.style & fsItalic);
+    if (spec.height < 0) {
+        font.setPixelSize(-spec.height);
+    } else if (spec.height > 0) {
+        // A cell height: scale the em size so that ascent plus descent fill the cell.
+        font.setPixelSize(spec.height);
+        const qreal cell = QFontMetricsF(font).height();
+        if (cell > 0)
+            font.setPixelSize(qMax(1, qRound(spec.height * spec.height / cell)));
+    }
+    return font;
+}

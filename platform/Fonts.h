@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// Fonts as the stored layouts name them: a face, a height and a style.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+enum FontStyle { fsRegular = 0, fsBold = 1, fsItalic = 2 };
+
+struct FontSpec
+{
+    const char *face = "MS Sans Serif";
+    // Negative: the character height in pixels without internal leading (the em size).
+    // Positive: the height of the whole character cell.
+    int height = -11;
+    int style = fsRegular;
+};
+
+// Maps the stored faces onto fonts this system has and sizes them in pixels, so that
+// neither the screen's pixel density nor a missing face changes the layout's sizes.
+QFont MakeFont(const FontSpec &spec);
+
+// The symbol face draws Greek letters at Latin places ("l" is lambda, "m" is mu).
+// No such face is assumed here: its texts are shown with the Greek letters themselves.
+bool IsSymbolFace(const char *face);
+QString SymbolToUnicode(const QString &text);

@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "Image.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+TImage::TImage(QWidget *parent) : QWidget(parent) {}
+
+TImage::~TImage() = default;
+
+QImage &TImage::Raster()
+{
+    if (raster_.isNull()) {
+        raster_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+        raster_.fill(Qt::white);
+        stale_ = QRegion(raster_.rect());
+    }
+    return raster_;
+}
+
+void TImage::SetPicture(const QImage &picture)
+{
+    if (canvas_)
+        canvas_->Flush();
+    raster_ = picture.convertToFormat(QImage::Format_RGB32);
+    stale_ = QRegion(raster_.rect());
+    if (autoSize_)
+        resize(raster_.size());
+    update();
+}
+
+const QImage &TImage::Picture()
+{
+    if (canvas_)
+        canvas_->Flush();
+    return raster_;
+}
+
+void TImage::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    if (autoSize_ && !raster_.isNull())
+        resize(raster_.size());
+}
+
+void TImage::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    stale_ = QRegion(raster_.rect());
+    update();
+}
+
+TCanvas *TImage::Canvas()
+{
+    if (!canvas_)
+        canvas_ = std::make_unique<TCanvas>([this]() -> QImage & { return Raster(); },
+                                            [this](const QRect &rect) { Changed(rect); });
+    return canvas_.get();
+}
+
+void TImage::Changed(const QRect &rect)
+{
+    const QRect clipped = rect & raster_.rect();
+    stale_ += clipped;
+    update(clipped);
+}
+
+// Keeps a premultiplied copy in which the key colour is clear, refreshed only where
+// drawing changed the raster.
+void TImage::RefreshShown(const QRect &rect)
+{
+    if (shown_.size() != raster_.size())
+        shown_ = QImage(raster_.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = shownKey_;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const auto *from = reinterpret_cast<const QRgb *>(raster_.constScanLine(y));
+        auto *to = reinterpret_cast<QRgb *>(shown_.scanLine(y));
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QRgb pixel = from[x] | 0xff000000u;
+            to[x] = pixel == key ? 0u : pixel;
+        }
+    }
+}
+
+void TImage::paintEvent(QPaintEvent *event)
+{
+    if (raster_.isNull())
+        return;
+    if (canvas_)
+        canvas_->Flush();
+    QPainter painter(this);
+    if (!transparent_) {
+        painter.drawImage(event->rect(), raster_, event->rect());
+        return;
+    }
+    // Drawing can change the key itself: then every pixel is judged anew.
+    const QRgb key = raster_.pixel(0, raster_.height() - 1) | 0xff000000u;
+    if (key != shownKey_ || shown_.size() != raster_.size()) {
+        shownKey_ = key;
+        stale_ = QRegion(raster_.rect());
+    }
+    if (!stale_.isEmpty()) {
+        for (const QRect &rect : stale_)
+            RefreshShown(rect);
+        stale_ = QRegion();
+    }
+    painter.drawImage(event->rect(), shown_, event->rect());
+}
+
+void TImage::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
+        OnClick();
+    QWidget::mouseReleaseEvent(event);
+}

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// An image control: shows a picture at its top left, optionally sizing itself to it,
+// optionally transparent, and offers a canvas that draws into its raster.
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class TImage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TImage(QWidget *parent = nullptr);
+    ~TImage() override;
+
+    void SetPicture(const QImage &picture);
+    // The raster as drawn so far (an empty image until something creates it).
+    const QImage &Picture();
+
+    void SetAutoSize(bool autoSize);
+    // Pixels of the key colour, the colour of the raster's bottom-left pixel, are not painted.
+    void SetTransparent(bool transparent);
+    bool Transparent() const { return transparent_; }
+
+    // The canvas of the raster; the first call makes a white raster of the control's size.
+    TCanvas *Canvas();
+
+    std::function<void()> OnClick;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QImage &Raster();
+    void Changed(const QRect &rect);
+    void RefreshShown(const QRect &rect);
+
+    QImage raster_;
+    QImage shown_; // the raster as painted: the key colour turned clear
+    QRegion stale_; // parts of shown_ behind the raster
+    QRgb shownKey_ = 0;
+    bool autoSize_ = false;
+    bool transparent_ = false;
+    std::unique_ptr<TCanvas> canvas_;
+};

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "Layout.h"
+
+#include "Button.h"
+#include "Exception.h"
+#include "Image.h"
+#include "JpegPicture.h"
+#include "Label.h"
+#include "Shape.h"
+#include "TrackBar.h"
+
+#include <QFile>
+#include <QMetaMethod>
+#include <map>
+
+namespace {
+
+QByteArray ReadResourceFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("The picture %1 cannot be read: %2").arg(path, file.errorString()));
+    return file.readAll();
+}
+
+QImage LoadPicture(const QString &path)
+{
+    const QByteArray data = ReadPictureData(path);
+    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+        return DecodeJpeg(data, path);
+    QImage image;
+    if (!image.loadFromData(data))
+        throw Exception(QStringLiteral("The picture %1 is not a readable bitmap.").arg(path));
+    return image;
+}
+
+std::function<void()> Handler(TForm *form, const char *name)
+{
+    if (!name || !*name)
+        return {};
+    const QMetaObject *meta = form->metaObject();
+    const int index = meta->indexOfMethod(QByteArray(name) + "()");
+    if (index < 0)
+        throw Exception(QStringLiteral("The window %1 has no handler %2.")
+                            .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
+    const QMetaMethod method = meta->method(index);
+    return [form, method] { method.invoke(form, Qt::DirectConnection); };
+}
+
+QWidget *CreateControl(TForm *form, const ControlRow &row)
+{
+    const QString content = QString::fromUtf8(row.content ? row.content : "");
+    switch (row.kind) {
+    case ControlKind::Image: {
+        auto *image = new TImage(form);
+        image->setGeometry(row.left, row.top, row.width, row.height);
+        image->SetAutoSize(row.options & coAutoSize);
+        if (!content.isEmpty())
+            image->SetPicture(LoadPicture(content));
+        image->SetTransparent(row.options & coTransparent);
+        if (row.options & coHandCursor)
+            image->setCursor(Qt::PointingHandCursor);
+        image->OnClick = Handler(form, row.handler);
+        return image;
+    }
+    case ControlKind::Label: {
+        auto *label = new TLabel(form);
+        label->setGeometry(row.left, row.top, row.width, row.height);
+        if (row.options & coRightAligned)
+            label->SetAlignment(taRightJustify);
+        label->SetTransparent(row.options & coTransparent);
+        label->SetFont(row.font);
+        label->SetCaption(content);
+        return label;
+    }
+    case ControlKind::Shape: {
+        auto *shape = new TShape(form);
+        shape->setGeometry(row.left, row.top, row.width, row.height);
+        return shape;
+    }
+    case ControlKind::Button: {
+        auto *button = new TButton(form);
+        button->setGeometry(row.left, row.top, row.width, row.height);
+        button->setText(content);
+        button->OnClick = Handler(form, row.handler);
+        return button;
+    }
+    case ControlKind::TrackBar: {
+        auto *slider = new TTrackBar(form);
+        slider->setGeometry(row.left, row.top, row.width, row.height);
+        if (const TrackBarSpec *spec = row.trackBar) {
+            slider->SetRange(spec->min, spec->max);
+            slider->SetPosition(spec->position);
+            slider->SetFrequency(spec->frequency);
+            slider->SetLineSize(spec->lineSize);
+            slider->SetPageSize(spec->pageSize);
+        }
+        // Bound after the position is set: loading the layout fires no change.
+        slider->OnChange = Handler(form, row.handler);
+        return slider;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QByteArray (*ReadPictureData)(const QString &path) = ReadResourceFile;
+
+void LoadLayout(TForm *form, const FormSettings &settings, const ControlRow *rows, int count)
+{
+    form->SetCaption(QString::fromUtf8(settings.caption));
+    form->SetBorderStyle(settings.borderStyle);
+    form->SetColor(settings.color);
+    form->SetFont(settings.font);
+    form->setGeometry(settings.left, settings.top, settings.clientWidth, settings.clientHeight);
+    form->SetPosition(settings.position);
+    form->SetWindowState(settings.windowState);
+
+    std::map<int, QWidget *> tabOrder;
+    for (int i = 0; i < count; ++i) {
+        QWidget *control = CreateControl(form, rows[i]);
+        control->setObjectName(QString::fromLatin1(rows[i].name));
+        if (rows[i].tabOrder >= 0)
+            tabOrder[rows[i].tabOrder] = control;
+        else
+            control->setFocusPolicy(Qt::NoFocus);
+    }
+    QWidget *previous = nullptr;
+    for (const auto &[order, control] : tabOrder) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}

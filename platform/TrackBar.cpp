@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "TrackBar.h"
+
+TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+{
+    setTickPosition(QSlider::TicksBelow);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QSlider::valueChanged, this, [this] {
+        if (OnChange)
+            OnChange();
+    });
+}
