@@ -39,6 +39,7 @@ QFont MakeFont(const FontSpec &spec)
     QFont font;
     font.setFamilies(FamiliesFor(spec.face));
     font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferFullHinting);
     font.setBold(spec.style & fsBold);
     font.setItalic(spec.style & fsItalic);
     if (spec.height < 0) {

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// The application object: forms in creation order, the main form, and the error
+// display for errors that escape a handler or start-up.
+#include "Application.h"
+#include "Button.h"
+#include "Exception.h"
+#include "Form.h"
+
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+
+class ThrowingForm : public TForm
+{
+public:
+    ThrowingForm()
+    {
+        button = new TButton(this);
+        button->setGeometry(10, 10, 80, 25);
+        button->OnClick = [this] {
+            ++clicks;
+            if (toThrow)
+                toThrow();
+        };
+    }
+    TButton *button;
+    int clicks = 0;
+    std::function<void()> toThrow;
+};
+
+} // namespace
+
+class ApplicationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void handlerErrorsAreShownAndTheLoopGoesOn_data();
+    void handlerErrorsAreShownAndTheLoopGoesOn();
+    void escapingErrorsAreShownOnce_data();
+    void escapingErrorsAreShownOnce();
+    void laterFormsStayWithTheMainForm();
+
+private:
+    QStringList shown;
+};
+
+void ApplicationTest::init()
+{
+    shown.clear();
+    Application->ErrorDisplay = [this](const QString &message) { shown << message; };
+}
+
+void ApplicationTest::cleanup()
+{
+    Application->ErrorDisplay = nullptr;
+}
+
+void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("program error") << 0 << "Something went wrong.";
+    QTest::newRow("message without full stop gets one") << 1 << "No stop.";
+    QTest::newRow("standard exception is shown empty") << 2 << "";
+    QTest::newRow("any other object is shown empty") << 3 << "";
+}
+
+void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+    ThrowingForm form;
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.toThrow = [kind] {
+        switch (kind) {
+        case 0: throw Exception(QStringLiteral("Something went wrong."));
+        case 1: throw Exception(QStringLiteral("No stop"));
+        case 2: throw std::runtime_error("runtime");
+        default: throw 42;
+        }
+    };
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(shown, QStringList{message});
+    // The next click is handled as usual.
+    form.toThrow = nullptr;
+    QTest::mouseClick(form.button, Qt::LeftButton);
+    QCOMPARE(form.clicks, 2);
+    QCOMPARE(shown.size(), 1);
+}
+
+void ApplicationTest::escapingErrorsAreShownOnce_data()
+{
+    QTest::addColumn<bool>("programError");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("program error") << true << "The picture x.jpg is empty.";
+    QTest::newRow("other") << false << "";
+}
+
+void ApplicationTest::escapingErrorsAreShownOnce()
+{
+    QFETCH(bool, programError);
+    QFETCH(QString, message);
+    try {
+        if (programError)
+            throw Exception(QStringLiteral("The picture x.jpg is empty."));
+        throw std::bad_alloc();
+    } catch (...) {
+        Application->HandleException();
+    }
+    QCOMPARE(shown, QStringList{message});
+}
+
+void ApplicationTest::laterFormsStayWithTheMainForm()
+{
+    // The first form created in this test run is the main one; a later form is a dialog
+    // kept in front of it, not one of its Qt children.
+    TForm *main = Application->MainForm();
+    QVERIFY(main);
+    TForm *second = nullptr;
+    Application->CreateForm(second);
+    QVERIFY(second->windowFlags() & Qt::Dialog);
+    QVERIFY(!second->parent());
+    QVERIFY(second->windowHandle());
+    QCOMPARE(second->windowHandle()->transientParent(), main->windowHandle());
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    Application->Initialize();
+    TForm *mainForm = nullptr;
+    Application->CreateForm(mainForm);
+    ApplicationTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_application.moc"

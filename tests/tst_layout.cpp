@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+// The main window and the backdrop as built from their stored layouts.
+#include "Button.h"
+#include "Image.h"
+#include "Label.h"
+#include "Main.h"
+#include "Pozadi.h"
+#include "Shape.h"
+#include "TrackBar.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+class LayoutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowSettings();
+    void backdropSettings();
+    void controlsInCreationOrder();
+    void labels_data();
+    void labels();
+    void fixedControls_data();
+    void fixedControls();
+    void slider();
+    void tabOrder();
+    void closeBoxPicture();
+    void headingPicture();
+    void fontsArePixelSized();
+
+private:
+    TForm1 *form = nullptr;
+};
+
+void LayoutTest::init()
+{
+    form = new TForm1;
+    form->AfterConstruction();
+}
+
+void LayoutTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void LayoutTest::windowSettings()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form->size(), QSize(800, 600));
+    QCOMPARE(form->palette().color(QPalette::Window), QColor(247, 247, 239));
+    QVERIFY(form->autoFillBackground());
+    QVERIFY(!form->isVisible());
+
+    form->Show();
+    QCOMPARE(form->size(), QSize(800, 600));
+    QCOMPARE(form->minimumSize(), QSize(800, 600));
+    QCOMPARE(form->maximumSize(), QSize(800, 600));
+    const QRect screen = form->screen()->geometry();
+    QCOMPARE(form->geometry().center(), screen.center());
+}
+
+void LayoutTest::backdropSettings()
+{
+    TForm2 backdrop;
+    QCOMPARE(backdrop.windowTitle(), QStringLiteral("Form2"));
+    QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(backdrop.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(backdrop.WindowState(), wsMaximized);
+    QVERIFY(backdrop.children().isEmpty());
+}
+
+void LayoutTest::controlsInCreationOrder()
+{
+    const QStringList expected{
+        "IMG",     "Label1",  "Image1",  "Image2",  "Label3",  "Label4",  "lblLm1",  "lblLm2",  "Label7",
+        "lblEc1",  "Label9",  "lblEc2",  "lblLm",   "lblEc",   "Shape1",  "Shape2",  "Label5",  "Label6",
+        "Label8",  "Label10", "Label11", "Label12", "Label13", "Label14", "lblT",    "Label16", "Label17",
+        "Label18", "Label19", "Label20", "Label21", "Button1", "Button4", "TrackBar1"};
+    QStringList names;
+    for (QObject *child : form->children())
+        if (child->isWidgetType())
+            names << child->objectName();
+    // Children paint in this order, later over earlier.
+    QCOMPARE(names, expected);
+}
+
+void LayoutTest::labels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<int>("designWidth");
+
+    const QString sans = "Liberation Sans";
+    const QString narrow = "Liberation Sans Narrow";
+    const QString lambda = QString(QChar(0x03BB));
+    const QString mu = QString(QChar(0x03BC));
+    struct Row
+    {
+        const char *name;
+        int left, top;
+        QString text, family;
+        int size;
+        bool italic, transparent;
+        int designWidth;
+    };
+    const Row rows[] = {
+        {"Label1", 504, 0, "Teplota", sans, 27, false, false, 90},
+        {"Label3", 504, 112, lambda + " =", sans, 40, false, true, 54},
+        {"Label4", 524, 144, "m", sans, 19, false, true, 16},
+        {"lblLm1", 579, 128, mu, sans, 27, true, true, 15},
+        {"lblLm2", 597, 129, "m", sans, 27, false, true, 22},
+        {"Label7", 504, 168, "E  =", sans, 27, false, false, 50},
+        {"lblEc1", 576, 168, "W/m", sans, 27, false, false, 58},
+        {"Label9", 523, 183, "c", sans, 19, false, false, 10},
+        {"lblEc2", 635, 164, "2", sans, 19, false, false, 11},
+        {"lblLm", 562, 128, "?", sans, 27, false, false, 15},
+        {"lblEc", 560, 168, "?", sans, 27, false, false, 15},
+        {"Label5", 16, 48, "H [10    J.m  .s  ]", sans, 27, false, false, 202},
+        {"Label6", 720, 560, lambda, sans, 27, false, false, 16},
+        {"Label8", 17, 92, "10", narrow, 19, false, false, 18},
+        {"Label10", 26, 536, "0", narrow, 19, false, false, 9},
+        {"Label11", 158, 46, "-3", narrow, 17, false, true, 13},
+        {"Label12", 198, 46, "-1", narrow, 17, false, true, 13},
+        {"Label13", 82, 48, "-10", narrow, 17, false, true, 21},
+        {"Label14", 26, 314, "5", narrow, 19, false, false, 9},
+        {"lblT", 510, 37, "1500 K", narrow, 21, false, false, 56},
+        {"Label16", 41, 556, "0", narrow, 19, false, false, 9},
+        {"Label17", 209, 556, "3", narrow, 19, false, false, 9},
+        {"Label18", 426, 556, "6", narrow, 19, false, false, 9},
+        {"Label19", 643, 557, "9", narrow, 19, false, false, 9},
+        {"Label20", 744, 560, "[   m]", narrow, 27, false, false, 48},
+        {"Label21", 750, 560, mu, sans, 27, true, true, 15},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.name) << QString(r.name) << QPoint(r.left, r.top) << r.text << r.family << r.size
+                              << r.italic << r.transparent << r.designWidth;
+}
+
+void LayoutTest::labels()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, place);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, italic);
+    QFETCH(bool, transparent);
+    QFETCH(int, designWidth);
+
+    auto *label = form->findChild<TLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().italic(), italic);
+    QCOMPARE(QFontInfo(label->font()).family(), family);
+    QCOMPARE(label->Transparent(), transparent);
+
+    // Every label has sized itself to its text; a right-aligned one kept its right edge.
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    if (name == QLatin1String("Label14"))
+        QCOMPARE(label->geometry().right() + 1, place.x() + designWidth);
+    else
+        QCOMPARE(label->pos(), place);
+    // The stand-in faces keep the widths the layout was designed with.
+    QVERIFY2(qAbs(label->width() - designWidth) <= 3,
+             qPrintable(QStringLiteral("width %1, designed %2").arg(label->width()).arg(designWidth)));
+}
+
+void LayoutTest::fixedControls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("IMG") << "IMG" << QRect(40, 56, 700, 497);
+    QTest::newRow("Image1") << "Image1" << QRect(776, 8, 10, 10);
+    QTest::newRow("Image2") << "Image2" << QRect(8, 8, 238, 27);
+    QTest::newRow("Shape1") << "Shape1" << QRect(39, 54, 2, 500);
+    QTest::newRow("Shape2") << "Shape2" << QRect(39, 552, 700, 2);
+    QTest::newRow("Button1") << "Button1" << QRect(504, 208, 75, 25);
+    QTest::newRow("Button4") << "Button4" << QRect(616, 208, 75, 25);
+    QTest::newRow("TrackBar1") << "TrackBar1" << QRect(504, 64, 150, 45);
+}
+
+void LayoutTest::fixedControls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    auto *control = form->findChild<QWidget *>(name);
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void LayoutTest::slider()
+{
+    TTrackBar *slider = form->TrackBar1;
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->minimum(), 300);
+    QCOMPARE(slider->maximum(), 2000);
+    QCOMPARE(slider->Position(), 1500);
+    QCOMPARE(slider->tickInterval(), 100);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(slider->singleStep(), 1);
+    QCOMPARE(slider->pageStep(), 2);
+    QCOMPARE(form->Button1->text(), QStringLiteral("Start"));
+    QCOMPARE(form->Button4->text(), QStringLiteral("Reset"));
+    QCOMPARE(form->Image1->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void LayoutTest::tabOrder()
+{
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->Button1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->Button1);
+}
+
+void LayoutTest::closeBoxPicture()
+{
+    const QImage picture = form->Image1->Picture();
+    QCOMPARE(picture.size(), QSize(10, 10));
+    // A 5-5-5 bitmap: each channel keeps its top five bits.
+    const QRgb frame = qRgb(115 & 0xf8, 115 & 0xf8, 115 & 0xf8);
+    for (int i = 0; i < 10; ++i) {
+        QCOMPARE(picture.pixel(i, 0) & 0xf8f8f8, frame & 0xf8f8f8);
+        QCOMPARE(picture.pixel(i, 9) & 0xf8f8f8, frame & 0xf8f8f8);
+        QCOMPARE(picture.pixel(0, i) & 0xf8f8f8, frame & 0xf8f8f8);
+        QCOMPARE(picture.pixel(9, i) & 0xf8f8f8, frame & 0xf8f8f8);
+    }
+    QCOMPARE(QColor(picture.pixel(1, 5)).red() & 0xf8, 247 & 0xf8);
+    QCOMPARE(form->Image1->size(), QSize(10, 10));
+}
+
+void LayoutTest::headingPicture()
+{
+    const QImage picture = form->Image2->Picture();
+    QCOMPARE(picture.size(), QSize(238, 27));
+    QCOMPARE(form->Image2->size(), QSize(238, 27));
+    // Light background, dark letters.
+    QVERIFY(qGray(picture.pixel(0, 0)) > 230);
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            dark += qGray(picture.pixel(x, y)) < 100;
+    QVERIFY(dark > 200);
+}
+
+void LayoutTest::fontsArePixelSized()
+{
+    // Pixel sizes do not follow the screen's density; the buttons use the window's font.
+    for (auto *label : form->findChildren<TLabel *>())
+        QVERIFY2(label->font().pixelSize() > 0, qPrintable(label->objectName()));
+    QCOMPARE(form->Button1->font().pixelSize(), 11);
+    QCOMPARE(form->font().pixelSize(), 11);
+}
+
+QTEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

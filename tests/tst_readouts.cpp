@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// The temperature readout and the two result lines, driven through the real window.
+// BB_DECIMAL_SEPARATOR names the separator that the environment's locale should give.
+#include "Button.h"
+#include "Label.h"
+#include "Main.h"
+#include "TrackBar.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+class ReadoutsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void start_data();
+    void start();
+    void unitsAbutNumbers();
+    void sliderChangesOnlyTemperature();
+    void sliderKeys_data();
+    void sliderKeys();
+
+private:
+    QString separator() const;
+    void pressStart();
+    TForm1 *form = nullptr;
+};
+
+QString ReadoutsTest::separator() const
+{
+    const QByteArray expected = qgetenv("BB_DECIMAL_SEPARATOR");
+    return expected.isEmpty() ? QStringLiteral(".") : QString::fromUtf8(expected);
+}
+
+void ReadoutsTest::init()
+{
+    form = new TForm1;
+    form->AfterConstruction();
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+}
+
+void ReadoutsTest::cleanup()
+{
+    delete form;
+    form = nullptr;
+}
+
+void ReadoutsTest::pressStart()
+{
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+}
+
+void ReadoutsTest::start_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<QString>("peak");
+    QTest::addColumn<QString>("emittance");
+    QTest::newRow("300 K") << 300 << "9.67" << "459 ";
+    QTest::newRow("800 K, exact half 3.625 rounds up") << 800 << "3.63" << "23224 ";
+    QTest::newRow("928 K, exact half 3.125 rounds up") << 928 << "3.13" << "42051 ";
+    QTest::newRow("1500 K") << 1500 << "1.93" << "287044 ";
+    QTest::newRow("2000 K") << 2000 << "1.45" << "907200 ";
+}
+
+void ReadoutsTest::start()
+{
+    QFETCH(int, kelvin);
+    QFETCH(QString, peak);
+    QFETCH(QString, emittance);
+    form->TrackBar1->SetPosition(kelvin);
+    pressStart();
+    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
+    QCOMPARE(form->lblLm->text(), QString(peak).replace(QLatin1Char('.'), separator()));
+    QCOMPARE(form->lblEc->text(), emittance);
+}
+
+void ReadoutsTest::unitsAbutNumbers()
+{
+    const int lmUnitTop = form->lblLm1->y();
+    const int ecUnitTop = form->lblEc1->y();
+    for (const int kelvin : {300, 1500, 2000, 928}) {
+        form->TrackBar1->SetPosition(kelvin);
+        pressStart();
+        QCOMPARE(form->lblLm1->x(), form->lblLm->x() + form->lblLm->width());
+        QCOMPARE(form->lblLm2->x(), form->lblLm1->x() + form->lblLm1->width());
+        QCOMPARE(form->lblEc1->x(), form->lblEc->x() + form->lblEc->width());
+        QCOMPARE(form->lblEc2->x(), form->lblEc1->x() + form->lblEc1->width());
+        // The emittance's unit stands one space's width behind its digits.
+        const QFontMetrics metrics(form->lblEc->font());
+        const QString digits = form->lblEc->text().trimmed();
+        QCOMPARE(form->lblEc1->x() - form->lblEc->x() - metrics.horizontalAdvance(digits),
+                 metrics.horizontalAdvance(QLatin1Char(' ')));
+        // Only the horizontal places move.
+        QCOMPARE(form->lblLm1->y(), lmUnitTop);
+        QCOMPARE(form->lblEc1->y(), ecUnitTop);
+        QCOMPARE(form->lblLm2->y(), 129);
+        QCOMPARE(form->lblEc2->y(), 164);
+    }
+}
+
+void ReadoutsTest::sliderChangesOnlyTemperature()
+{
+    pressStart();
+    const QString peak = form->lblLm->text();
+    const QString emittance = form->lblEc->text();
+    const QPoint unitPlace = form->lblLm1->pos();
+
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    QCOMPARE(form->TrackBar1->Position(), 1501);
+    QCOMPARE(form->lblT->text(), QStringLiteral("1501 K"));
+    QCOMPARE(form->lblLm->text(), peak);
+    QCOMPARE(form->lblEc->text(), emittance);
+    QCOMPARE(form->lblLm1->pos(), unitPlace);
+
+    // Before any "Start" the results keep their question marks.
+    TForm1 fresh;
+    fresh.AfterConstruction();
+    fresh.TrackBar1->SetPosition(700);
+    QCOMPARE(fresh.lblT->text(), QStringLiteral("700 K"));
+    QCOMPARE(fresh.lblLm->text(), QStringLiteral("?"));
+    QCOMPARE(fresh.lblEc->text(), QStringLiteral("?"));
+}
+
+void ReadoutsTest::sliderKeys_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("to");
+    QTest::newRow("arrow right") << 1500 << int(Qt::Key_Right) << 1501;
+    QTest::newRow("arrow left") << 1500 << int(Qt::Key_Left) << 1499;
+    QTest::newRow("page up") << 1500 << int(Qt::Key_PageUp) << 1502;
+    QTest::newRow("page down") << 1500 << int(Qt::Key_PageDown) << 1498;
+    QTest::newRow("home") << 1500 << int(Qt::Key_Home) << 300;
+    QTest::newRow("end") << 1500 << int(Qt::Key_End) << 2000;
+    QTest::newRow("left at the minimum") << 300 << int(Qt::Key_Left) << 300;
+    QTest::newRow("right at the maximum") << 2000 << int(Qt::Key_Right) << 2000;
+}
+
+void ReadoutsTest::sliderKeys()
+{
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, to);
+    form->TrackBar1->SetPosition(from);
+    form->TrackBar1->setFocus();
+    QTest::keyClick(form->TrackBar1, Qt::Key(key));
+    QCOMPARE(form->TrackBar1->Position(), to);
+    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(to));
+}
+
+QTEST_MAIN(ReadoutsTest)
+#include "tst_readouts.moc"
