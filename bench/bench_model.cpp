@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: MIT
+// The formulas, the curve sampling and the number formatting.
+#include "NumberFormat.h"
+#include "Radiation.h"
+#include "Spectrum.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_WienPeakWavelength(benchmark::State &state)
+{
+    float T = 300;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(WienPeakWavelength(T));
+        T = T < 2000 ? T + 1 : 300;
+    }
+}
+BENCHMARK(BM_WienPeakWavelength);
+
+void BM_TotalEmittance(benchmark::State &state)
+{
+    float T = 300;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TotalEmittance(T));
+        T = T < 2000 ? T + 1 : 300;
+    }
+}
+BENCHMARK(BM_TotalEmittance);
+
+void BM_SpectralRadiance(benchmark::State &state)
+{
+    float lambda = 0.5f;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SpectralRadiance(lambda, 1500));
+        lambda = lambda < 20 ? lambda + 0.1f : 0.5f;
+    }
+}
+BENCHMARK(BM_SpectralRadiance);
+
+void BM_SpectrumPolyline(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpectrumPolyline(static_cast<float>(state.range(0)), 497));
+}
+BENCHMARK(BM_SpectrumPolyline)->Arg(300)->Arg(1500)->Arg(2000);
+
+void BM_FormatReadouts(benchmark::State &state)
+{
+    const QString separator = QStringLiteral(",");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Format(QStringLiteral("%1.2f"), WienPeakWavelength(1500), separator));
+        benchmark::DoNotOptimize(Format(QStringLiteral("%1.0f "), TotalEmittance(1500), separator));
+    }
+}
+BENCHMARK(BM_FormatReadouts);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The main window's work for the user: one "Start", one "Reset", and a repaint.
+#include "Button.h"
+#include "Image.h"
+#include "Main.h"
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TForm1 *window = nullptr;
+
+// Sampling, mapping and drawing the curve into the raster, with the readouts.
+void BM_Start(benchmark::State &state)
+{
+    window->TrackBar1->SetPosition(1500);
+    for (auto _ : state) {
+        window->Button1Click();
+        window->IMG->Canvas()->Flush();
+    }
+}
+BENCHMARK(BM_Start)->Unit(benchmark::kMicrosecond);
+
+// "Start" as the user sees it: the handler, then the repaint of what changed.
+void BM_StartToScreen(benchmark::State &state)
+{
+    window->TrackBar1->SetPosition(1500);
+    for (auto _ : state) {
+        window->Button1Click();
+        window->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_StartToScreen)->Unit(benchmark::kMicrosecond);
+
+void BM_Reset(benchmark::State &state)
+{
+    for (auto _ : state) {
+        window->Button4Click();
+        window->IMG->Canvas()->Flush();
+    }
+}
+BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the main window into an image, as after being uncovered.
+void BM_RepaintWindow(benchmark::State &state)
+{
+    window->Button1Click();
+    QImage target(window->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        window->render(&target);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+}
+BENCHMARK(BM_RepaintWindow)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TForm1 form;
+    form.AfterConstruction();
+    form.Show();
+    QApplication::processEvents();
+    window = &form;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
