@@ -142,7 +142,9 @@ void TApplication::Run()
 
 void TApplication::Terminate()
 {
-    QCoreApplication::quit();
+    // Not quit(): in Qt 6 that first asks every window to close, and the other forms'
+    // close-query handlers would end the process before the loop does.
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ShowException(const Exception &error)
