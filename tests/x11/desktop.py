@@ -1,0 +1,494 @@
+# SPDX-License-Identifier: MIT
+"""A private X desktop for the real-window tests.
+
+Starts Xvfb on a free display (-displayfd) with openbox on it, runs the program there and
+gives the tests what a user has: real pointer moves, clicks and keys (xdotool without
+--window, since Qt ignores synthetic events), the window manager's view of the windows
+(wmctrl, xprop on the root) and screenshots. Everything started here is stopped again,
+whatever happens, and each child is told to die with us if we are killed outright.
+"""
+
+import ctypes
+import os
+import random
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+MAIN = "Form1"
+BACKDROP = "Form2"
+
+# The main window's colour and the backdrop's.
+WINDOW_RGB = (247, 247, 239)
+BLACK = (0, 0, 0)
+
+_PR_SET_PDEATHSIG = 1
+_libc = ctypes.CDLL(None, use_errno=True)
+
+
+class Failure(AssertionError):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(predicate, timeout, what, interval=0.02):
+    """Polls predicate until it returns something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def holds_for(predicate, duration, what, interval=0.05):
+    """Fails as soon as predicate is false during the next duration seconds."""
+    deadline = time.monotonic() + duration
+    while True:
+        check(predicate(), f"{what} did not hold")
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(interval)
+
+
+def _die_with_parent(sig):
+    def prepare():
+        # Our own children only: if this script is killed (a CTest time-out), they follow.
+        _libc.prctl(_PR_SET_PDEATHSIG, int(sig), 0, 0, 0)
+    return prepare
+
+
+def clean_environment():
+    """The caller's environment without anything that points at another display,
+    session or Qt setting of the developer's."""
+    env = {}
+    for key, value in os.environ.items():
+        if key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
+                   "DBUS_SESSION_BUS_ADDRESS", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
+                   "XDG_CURRENT_DESKTOP", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
+                   "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            continue
+        if key.startswith("QT_"):
+            continue
+        env[key] = value
+    return env
+
+
+def free_display_number():
+    """A display number that no X server here is using (for the no-display case)."""
+    try:
+        with open("/proc/net/unix") as f:
+            sockets = f.read()
+    except OSError:
+        sockets = ""
+    for _ in range(200):
+        n = random.randint(200, 899)
+        if (not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock")
+                and f"/tmp/.X11-unix/X{n}\n" not in sockets):
+            return n
+    raise Failure("no free display number found")
+
+
+class Window:
+    def __init__(self, wid, x, y, width, height, title):
+        self.id = wid
+        self.x, self.y, self.width, self.height = x, y, width, height
+        self.title = title
+
+    def __repr__(self):
+        return f"{self.title}(0x{self.id:x} {self.width}x{self.height}+{self.x}+{self.y})"
+
+
+class Screenshot:
+    """The root window as 8-bit RGB, from ImageMagick's import."""
+
+    def __init__(self, data):
+        # Binary PPM: "P6", width, height, maxval, then one whitespace byte and the pixels.
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos)
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        check(fields[0] == b"P6" and fields[3] == b"255", f"unexpected screenshot format {fields}")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:pos + 1 + self.width * self.height * 3]
+        check(len(self.pixels) == self.width * self.height * 3, "short screenshot")
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def crop(self, x, y, width, height):
+        """Rows of raw RGB bytes of a rectangle."""
+        return [bytes(self.pixels[((y + row) * self.width + x) * 3:((y + row) * self.width + x + width) * 3])
+                for row in range(height)]
+
+    def count(self, rgb, x, y, width, height):
+        """Pixels of exactly this colour in a rectangle, and the columns they occupy."""
+        target = bytes(rgb)
+        n = 0
+        columns = set()
+        for line in self.crop(x, y, width, height):
+            i = line.find(target)
+            while i >= 0:
+                if i % 3 == 0:
+                    n += 1
+                    columns.add(i // 3)
+                    i = line.find(target, i + 3)
+                else:
+                    i = line.find(target, i + 1)
+        return n, columns
+
+
+class Program:
+    """The program under test, started on a desktop."""
+
+    def __init__(self, process, stderr_path):
+        self.process = process
+        self.stderr_path = stderr_path
+
+    @property
+    def pid(self):
+        return self.process.pid
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait(self, timeout):
+        """Exit status (negative: killed by that signal); fails if still running."""
+        try:
+            return self.process.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the program did not end within {timeout:g} s") from None
+
+    def stderr(self):
+        with open(self.stderr_path, errors="replace") as f:
+            return f.read()
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                pass
+
+
+class Desktop:
+    """Xvfb + openbox on a display of their own. Use as a context manager."""
+
+    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None):
+        self.width, self.height, self.dpi, self.xft_dpi = width, height, dpi, xft_dpi
+        self.display = None
+        self.tmp = None
+        self.env = None
+        self._xvfb = None
+        self._wm = None
+        self._programs = []
+
+    # Start and stop
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        self.tmp = tempfile.mkdtemp(prefix="bb-x11-")
+        for sub in ("home", "config", "runtime"):
+            os.mkdir(os.path.join(self.tmp, sub), 0o700)
+        self._start_xvfb()
+        self.env = clean_environment()
+        self.env.update({
+            "DISPLAY": f":{self.display}",
+            "HOME": os.path.join(self.tmp, "home"),
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "runtime"),
+        })
+        if self.xft_dpi is not None:
+            self._load_xft_dpi()
+        self._start_wm()
+
+    def _start_xvfb(self):
+        read_end, write_end = os.pipe()
+        try:
+            with open(os.path.join(self.tmp, "xvfb.log"), "wb") as log:
+                self._xvfb = subprocess.Popen(
+                # -noreset: otherwise the server starts afresh whenever its last client
+                # leaves, dropping what xrdb loaded before the window manager connects.
+                ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
+                 "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", str(self.dpi)],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
+                env=clean_environment(), start_new_session=True,
+                preexec_fn=_die_with_parent(signal.SIGTERM))
+        finally:
+            os.close(write_end)
+        # Xvfb writes the display number it took once it accepts connections.
+        text = b""
+        deadline = time.monotonic() + 15
+        try:
+            while not text.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                check(remaining > 0 and self._xvfb.poll() is None, "Xvfb did not start: " + self._log("xvfb.log"))
+                ready, _, _ = select.select([read_end], [], [], remaining)
+                if ready:
+                    chunk = os.read(read_end, 64)
+                    check(chunk, "Xvfb did not start: " + self._log("xvfb.log"))
+                    text += chunk
+        finally:
+            os.close(read_end)
+        self.display = int(text.strip())
+
+    def _load_xft_dpi(self):
+        # Right after the server starts, xrdb can fail without saying so: load until it shows.
+        wanted = f"Xft.dpi:\t{self.xft_dpi}"
+
+        def loaded():
+            self.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {self.xft_dpi}\n", check_status=False)
+            result = self.run(["xrdb", "-query"], check_status=False)
+            return wanted in result.stdout.splitlines()
+        wait_for(loaded, 10, f"xrdb to hold {wanted!r}", interval=0.1)
+
+    def _start_wm(self):
+        with open(os.path.join(self.tmp, "openbox.log"), "wb") as log:
+            self._wm = subprocess.Popen(
+                ["openbox", "--sm-disable"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=log, env=self.env, cwd=self.tmp, start_new_session=True,
+                preexec_fn=_die_with_parent(signal.SIGKILL))
+
+        def ready():
+            check(self._wm.poll() is None, "openbox ended: " + self._log("openbox.log"))
+            check_window = self.root_window_ids("_NET_SUPPORTING_WM_CHECK")
+            if not check_window:
+                return False
+            # The check window names the manager once openbox has finished starting.
+            out = self.run(["xprop", "-id", hex(check_window[0]), "_NET_WM_NAME"], check_status=False).stdout
+            return "Openbox" in out
+        wait_for(ready, 10, "openbox to manage the screen")
+
+    def stop(self):
+        for program in self._programs:
+            program.kill()
+        self._programs.clear()
+        for attr, sig in (("_wm", signal.SIGTERM), ("_xvfb", signal.SIGTERM)):
+            process = getattr(self, attr)
+            if process is None:
+                continue
+            if process.poll() is None:
+                process.send_signal(sig)
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait(timeout=5)
+            setattr(self, attr, None)
+        if self.tmp:
+            shutil.rmtree(self.tmp, ignore_errors=True)
+            self.tmp = None
+
+    def _log(self, name):
+        try:
+            with open(os.path.join(self.tmp, name), errors="replace") as f:
+                return f.read().strip()[-2000:]
+        except OSError:
+            return ""
+
+    # Tools
+
+    def run(self, argv, input=None, timeout=10, check_status=True):
+        result = subprocess.run(argv, input=input, capture_output=True, text=True,
+                                env=self.env, timeout=timeout)
+        if check_status:
+            check(result.returncode == 0, f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.strip()}")
+        return result
+
+    def start_program(self, path, extra_env=None):
+        env = dict(self.env)
+        env.update(extra_env or {})
+        stderr_path = os.path.join(self.tmp, f"program-{len(self._programs)}.err")
+        with open(stderr_path, "wb") as err:
+            process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=err, env=env, cwd=self.tmp,
+                                       preexec_fn=_die_with_parent(signal.SIGKILL))
+        program = Program(process, stderr_path)
+        self._programs.append(program)
+        return program
+
+    def windows(self):
+        """Managed windows by title, with geometry, as wmctrl -l -G lists them."""
+        result = self.run(["wmctrl", "-l", "-G"], check_status=False)
+        found = {}
+        if result.returncode != 0:
+            return found
+        for line in result.stdout.splitlines():
+            parts = line.split(None, 7)
+            if len(parts) < 8:
+                continue
+            wid, _desktop, x, y, w, h, _host, title = parts
+            found[title] = Window(int(wid, 16), int(x), int(y), int(w), int(h), title)
+        return found
+
+    def wait_for_windows(self, program, titles=(MAIN, BACKDROP), timeout=15):
+        """Waits until all titles are managed and their geometry has settled."""
+        last = {}
+
+        def settled():
+            check(program.running(), f"the program ended (status {program.process.returncode}) "
+                                     f"before its windows came up: {program.stderr().strip()}")
+            nonlocal last
+            now = self.windows()
+            if not all(t in now for t in titles):
+                last = {}
+                return False
+            geometry = {t: (now[t].id, now[t].x, now[t].y, now[t].width, now[t].height) for t in titles}
+            stable = geometry == last
+            last = geometry
+            return now if stable else False
+        return wait_for(settled, timeout, f"windows {', '.join(titles)}", interval=0.05)
+
+    def wait_for_no_windows(self, timeout=5):
+        wait_for(lambda: not self.windows(), timeout, "all windows to go")
+
+    def root_window_ids(self, prop):
+        """A WINDOW-typed property of the root window as a list of ids."""
+        return self.window_ids("-root", prop)
+
+    def window_ids(self, wid, prop):
+        target = ["-root"] if wid == "-root" else ["-id", hex(wid)]
+        out = self.run(["xprop"] + target + [prop], check_status=False).stdout
+        if "#" not in out:
+            return []
+        return [int(token.strip().rstrip(","), 16)
+                for token in out.split("#", 1)[1].split(",") if token.strip().startswith("0x")]
+
+    def stacking(self):
+        """Client windows from bottom to top."""
+        return self.root_window_ids("_NET_CLIENT_LIST_STACKING")
+
+    def active_window(self):
+        ids = self.root_window_ids("_NET_ACTIVE_WINDOW")
+        return ids[0] if ids else None
+
+    def prop(self, wid, name):
+        """xprop's text of one property ("" when the window does not have it)."""
+        out = self.run(["xprop", "-id", hex(wid), name], check_status=False).stdout.strip()
+        if "not found" in out or "no such atom" in out:
+            return ""
+        return out
+
+    def atoms(self, wid, name):
+        out = self.prop(wid, name)
+        if "=" not in out:
+            return []
+        return [a.strip() for a in out.split("=", 1)[1].split(",") if a.strip()]
+
+    def cardinals(self, wid, name):
+        return [int(v, 0) for v in self.atoms(wid, name)]
+
+    def screenshot(self):
+        result = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                                capture_output=True, env=self.env, timeout=20)
+        check(result.returncode == 0, f"import failed: {result.stderr.decode(errors='replace').strip()}")
+        return Screenshot(result.stdout)
+
+    # Input, as a user gives it
+
+    def move_pointer(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+
+    def click(self, x, y, button=1):
+        self.move_pointer(x, y)
+        self.run(["xdotool", "click", "--delay", "0", str(button)])
+
+    def key(self, keys):
+        self.run(["xdotool", "key", "--delay", "0", keys])
+
+    def wm_close(self, title):
+        """Asks the window manager to close a window, as a task bar's close does."""
+        self.run(["wmctrl", "-c", title])
+
+
+def program_path():
+    check(len(sys.argv) >= 2, "usage: <script> <path to blackbody> [args]")
+    path = os.path.abspath(sys.argv[1])
+    check(os.access(path, os.X_OK), f"{path} is not an executable")
+    return path
+
+
+class Results:
+    """Named checks, each reported on its own line; the script fails if any failed."""
+
+    def __init__(self):
+        self.failed = 0
+        for sig in (signal.SIGTERM, signal.SIGHUP):
+            # A CTest time-out or a hang-up ends us through the finally blocks, so the
+            # desktops go too.
+            signal.signal(sig, lambda signum, frame: sys.exit(128 + signum))
+
+    def case(self, name, function, required=False):
+        """Runs one check; returns what it returns (None if it failed). A required check
+        that fails stops the script (after the desktops are torn down)."""
+        started = time.monotonic()
+        try:
+            value = function()
+        except AssertionError as error:
+            self._fail(name, str(error), required)
+            return None
+        except Exception:
+            self._fail(name, "error\n" + traceback.format_exc(), required)
+            return None
+        print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        return value
+
+    def _fail(self, name, message, required):
+        self.failed += 1
+        print(f"FAIL {name}: {message}", flush=True)
+        if required:
+            raise _Stop()
+
+    def finish(self):
+        print("failed: %d" % self.failed if self.failed else "all passed", flush=True)
+        sys.exit(1 if self.failed else 0)
+
+
+class _Stop(Exception):
+    pass
+
+
+def run(body):
+    """Runs body(results) and exits with its verdict."""
+    results = Results()
+    try:
+        body(results)
+    except _Stop:
+        pass
+    except Exception:
+        results.failed += 1
+        print("FAIL setting up: " + traceback.format_exc(), flush=True)
+    results.finish()
