@@ -74,10 +74,20 @@ void PrepareQtEnvironment()
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    // Window placement and stacking need X11: use XWayland unless the user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    const QByteArray platform
+        = ChooseQtPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+}
+
+QByteArray ChooseQtPlatform(const QByteArray &chosen, const QByteArray &waylandDisplay, const QByteArray &display)
+{
+    if (!chosen.isEmpty())
+        return chosen;
+    // Window placement and stacking need X11: use XWayland where there is one.
+    if (!waylandDisplay.isEmpty() && !display.isEmpty())
+        return QByteArrayLiteral("xcb");
+    return {};
 }
 
 TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
