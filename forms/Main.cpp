@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Image.h"
 #include "Label.h"
+#include "MainAccessibility.h"
 #include "MainLayout.h"
 #include "NumberFormat.h"
 #include "Radiation.h"
@@ -81,6 +82,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     Bind(TrackBar1, "TrackBar1");
     OnCreate = [this] { FormCreate(); };
     OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
+    DescribeMainWindow(*this);
 
     SetDoubleBuffered(true);
     SetColor(WindowColor);
@@ -116,11 +118,14 @@ void TForm1::Button1Click()
     canvas->MoveTo(points.front().x(), points.front().y());
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         canvas->LineTo(it->x(), it->y());
+    DescribeResults(*this, ++curvesShown_);
 }
 
 void TForm1::Button4Click()
 {
     IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height()));
+    curvesShown_ = 0;
+    DescribeResults(*this, curvesShown_);
 }
 
 void TForm1::TrackBar1Change()

@@ -63,6 +63,8 @@ public slots:
 
 private:
     template <class T> void Bind(T *&field, const char *name);
+
+    int curvesShown_ = 0; // told to assistive technology
 };
 
 extern TForm1 *Form1;
