@@ -1,0 +1,170 @@
+# SPDX-License-Identifier: MIT
+"""An accessibility stack for the tests, as a desktop session has one.
+
+On a Desktop (../x11/desktop.py): a private D-Bus session bus, the AT-SPI bus launcher on
+it (which starts the accessibility bus and its registry), and, in this process, Debian's
+AT-SPI client library (pyatspi) connected to that bus, reading what a screen reader reads.
+Everything started here is stopped again.
+"""
+
+import os
+import select
+import signal
+import subprocess
+import time
+
+from desktop import _die_with_parent, check, wait_for
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+class AtspiSession:
+    def __init__(self, desk):
+        self.desk = desk
+        self.address = None
+        self.pyatspi = None
+        self._bus = None
+        self._launcher = None
+
+    def __enter__(self):
+        try:
+            self.start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+        return False
+
+    def start(self):
+        self._start_session_bus()
+        env = self._env()
+        self._launcher = subprocess.Popen(
+            [LAUNCHER, "--launch-immediately", "--a11y=1"], stdin=subprocess.DEVNULL,
+            stdout=subprocess.DEVNULL, stderr=self._log("at-spi-bus-launcher.log"), env=env,
+            cwd=self.desk.tmp, start_new_session=True, preexec_fn=_die_with_parent(signal.SIGTERM))
+
+        def a11y_bus():
+            check(self._launcher.poll() is None, "at-spi-bus-launcher ended")
+            result = subprocess.run(
+                ["dbus-send", "--session", "--print-reply=literal", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                 "org.a11y.Bus.GetAddress"], capture_output=True, text=True, env=env, timeout=10)
+            return result.stdout.strip() if result.returncode == 0 and result.stdout.strip() else None
+        wait_for(a11y_bus, 15, "the accessibility bus", interval=0.1)
+
+        # The client library finds the buses through the environment when it loads.
+        os.environ.update({"DBUS_SESSION_BUS_ADDRESS": self.address, "DISPLAY": self.desk.env["DISPLAY"],
+                           "XDG_RUNTIME_DIR": self.desk.env["XDG_RUNTIME_DIR"]})
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self._context = GLib.MainContext.default()
+        # Listening, as a screen reader does, keeps the library's cache of names and
+        # descriptions current through the program's change events.
+        for event in ("object:property-change:accessible-name", "object:property-change:accessible-description",
+                      "object:property-change:accessible-value", "object:children-changed"):
+            pyatspi.Registry.registerEventListener(self._ignore, event)
+
+    def _ignore(self, event):
+        pass
+
+    def _env(self):
+        env = dict(self.desk.env)
+        env["DBUS_SESSION_BUS_ADDRESS"] = self.address
+        return env
+
+    def _log(self, name):
+        return open(os.path.join(self.desk.tmp, name), "wb")
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        try:
+            self._bus = subprocess.Popen(
+                ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
+                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=self._log("dbus.log"), env=self.desk.env, cwd=self.desk.tmp, start_new_session=True,
+                preexec_fn=_die_with_parent(signal.SIGTERM))
+        finally:
+            os.close(write_end)
+        text = b""
+        deadline = time.monotonic() + 15
+        try:
+            while not text.endswith(b"\n"):
+                remaining = deadline - time.monotonic()
+                check(remaining > 0 and self._bus.poll() is None, "dbus-daemon did not start")
+                ready, _, _ = select.select([read_end], [], [], remaining)
+                if ready:
+                    chunk = os.read(read_end, 256)
+                    check(chunk, "dbus-daemon did not start")
+                    text += chunk
+        finally:
+            os.close(read_end)
+        self.address = text.decode().strip()
+
+    def stop(self):
+        for attr in ("_launcher", "_bus"):
+            process = getattr(self, attr)
+            if process is None:
+                continue
+            # The bus starts the registry and the launcher its own bus daemon, each in the
+            # group of its parent: end the whole group.
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=5)
+            setattr(self, attr, None)
+
+    def program_env(self):
+        """What the program needs to join the accessibility bus."""
+        return {"DBUS_SESSION_BUS_ADDRESS": self.address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+
+    def pump(self):
+        """Hands the events that arrived to the library, as a screen reader's main loop does."""
+        while self._context.pending():
+            self._context.iteration(False)
+
+    def application(self, pid, timeout):
+        def found():
+            self.pump()
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                try:
+                    if app is not None and app.get_process_id() == pid:
+                        return app
+                except Exception:
+                    continue
+            return None
+        return wait_for(found, timeout, f"an application with process id {pid} on the accessibility bus",
+                        interval=0.1)
+
+    def find(self, root, role, name, timeout=5):
+        """The first descendant with this role and name (waits for it to appear)."""
+        def found():
+            self.pump()
+            return self.pyatspi.findDescendant(root, lambda a: a is not None and a.getRole() == role
+                                               and a.name == name)
+        return wait_for(found, timeout, f"a {role} named {name!r}", interval=0.1)
+
+    def press(self, accessible, ends_program=False):
+        """Runs the object's press action, as a screen reader's "activate" does. A press
+        that ends the program may take the program away before its answer is sent."""
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = next((i for i, n in enumerate(names) if n.lower() == "press"), None)
+        check(index is not None, f"{accessible.name!r} has no press action, only {names}")
+        try:
+            done = action.doAction(index)
+        except Exception as error:
+            if ends_program and "disconnected" in str(error):
+                return
+            raise
+        check(done, f"{accessible.name!r} refused its press action")
