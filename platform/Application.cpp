@@ -170,6 +170,19 @@ void TApplication::ShowException(const Exception &error)
     }
 }
 
+void RunHandler(const std::function<void()> &handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (...) {
+        if (!Application)
+            throw;
+        Application->HandleException();
+    }
+}
+
 void TApplication::HandleException()
 {
     try {

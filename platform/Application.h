@@ -58,6 +58,11 @@ private:
 
 extern TApplication *Application;
 
+// Runs an event handler and shows what it throws. Qt's own code is built without
+// exception support: an error unwinding through it would leak its events and could leave
+// a widget half-way through a click, so errors are caught before they reach it.
+void RunHandler(const std::function<void()> &handler);
+
 // Turns off the pixel-density scaling of Qt before the application object exists, so
 // windows and fonts keep their stored pixel sizes, and prefers X11 under Wayland.
 void PrepareQtEnvironment();

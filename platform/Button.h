@@ -2,6 +2,8 @@
 // A push button with a click handler.
 #pragma once
 
+#include "Application.h"
+
 #include <QPushButton>
 #include <functional>
 
@@ -14,10 +16,7 @@ public:
     {
         setAutoDefault(false);
         setFocusPolicy(Qt::StrongFocus);
-        connect(this, &QPushButton::clicked, this, [this] {
-            if (OnClick)
-                OnClick();
-        });
+        connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick); });
     }
 
     std::function<void()> OnClick;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "Application.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
@@ -73,13 +75,15 @@ void TForm::AfterConstruction()
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && OnActivate)
-        OnActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunHandler(OnActivate);
 }
 
 void TForm::closeEvent(QCloseEvent *event)
 {
-    if (!CloseQuery()) {
+    bool canClose = false; // a close query that fails keeps the window
+    RunHandler([&] { canClose = CloseQuery(); });
+    if (!canClose) {
         event->ignore();
         return;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Image.h"
 
+#include "Application.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -110,7 +112,7 @@ void TImage::paintEvent(QPaintEvent *event)
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick)
-        OnClick();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        RunHandler(OnClick);
     QWidget::mouseReleaseEvent(event);
 }

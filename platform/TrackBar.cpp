@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TrackBar.h"
 
+#include "Application.h"
+
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::TicksBelow);
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QSlider::valueChanged, this, [this] {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QSlider::valueChanged, this, [this] { RunHandler(OnChange); });
 }
