@@ -60,7 +60,7 @@ void FloodFillTest::shapes_data()
         << QStringList{"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"} << QPoint(2, 2) << surface
         << QStringList{"......", ".####.", ".#oo#.", ".#oo#.", ".####.", "......"} << QRect(2, 2, 2, 2);
     QTest::newRow("leaking box: a gap lets it out")
-        << QStringList{"......", ".####.", ".#..#.", ".#...", ".####.", "......"} << QPoint(2, 2) << surface
+        << QStringList{"......", ".####.", ".#..#.", ".#....", ".####.", "......"} << QPoint(2, 2) << surface
         << QStringList{"oooooo", "o####o", "o#oo#o", "o#oooo", "o####o", "oooooo"} << QRect(0, 0, 6, 6);
     QTest::newRow("diagonal gap does not leak (4-connected)")
         << QStringList{".#...", "#.#..", ".#...", "....."} << QPoint(1, 1) << surface
