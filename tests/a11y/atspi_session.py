@@ -163,8 +163,10 @@ class AtspiSession:
         check(index is not None, f"{accessible.name!r} has no press action, only {names}")
         try:
             done = action.doAction(index)
-        except Exception as error:
-            if ends_program and "disconnected" in str(error):
+        except Exception:
+            # Gone before answering ("disconnected", "no longer exists"): the caller
+            # checks the exit status.
+            if ends_program:
                 return
             raise
         check(done, f"{accessible.name!r} refused its press action")

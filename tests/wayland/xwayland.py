@@ -1,0 +1,177 @@
+# SPDX-License-Identifier: MIT
+# A Wayland session with XWayland: weston (its X11 backend, drawing into a private Xvfb,
+# with its own seat, desktop shell and Xwayland) runs the program with WAYLAND_DISPLAY and
+# DISPLAY both set and XDG_SESSION_TYPE=wayland, as a Wayland desktop starts programs.
+# The program must come up through XWayland: both windows are X11 windows of Xwayland,
+# the backdrop maximised, the main window drawn in front of it and taking real clicks
+# passed on by the compositor. Where the main window stands is weston's choice: its shell
+# places X11 windows itself and leaves the program's centring aside, so only "within the
+# backdrop" is checked; the place is printed.
+#
+# Why not weston's headless backend: it has no seat, so no window is ever activated, and
+# the main window is shown by the backdrop's activation; under it the main window stays
+# unmapped. The X11 backend in Xvfb gives weston a keyboard and pointer and shows what it
+# composites on the Xvfb screen, where the screenshots are taken.
+import os
+import re
+import signal
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
+
+from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, _die_with_parent, check,  # noqa: E402
+                     program_path, run, wait_for)
+
+WIDTH, HEIGHT = 1280, 1024
+BLUE = (91, 153, 247)
+PLOT = (40, 56, 700, 497)
+START = (504, 208, 75, 25)
+
+
+class Screen(Desktop):
+    """Xvfb alone: weston's output window is the only thing on it. A strip below that
+    window keeps the pointer out of it until weston is up, since weston's pointer only
+    follows once it has entered the window."""
+
+    def _start_wm(self):
+        pass
+
+
+class Weston:
+    def __init__(self, desk):
+        self.desk = desk
+        self.socket = f"bb-wayland-{os.getpid()}"
+        self.log = os.path.join(desk.tmp, "weston.log")
+        self.x_display = None
+        self._process = None
+
+    def __enter__(self):
+        self._process = subprocess.Popen(
+            ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--no-config",
+             f"--socket={self.socket}", f"--width={WIDTH}", f"--height={HEIGHT}", "--idle-time=0",
+             f"--log={self.log}"],
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.desk.env,
+            cwd=self.desk.tmp, start_new_session=True, preexec_fn=_die_with_parent(signal.SIGTERM))
+
+        def listening():
+            check(self._process.poll() is None, "weston ended: " + self.text()[-1500:])
+            found = re.search(r"xserver listening on display :(\d+)", self.text())
+            return found.group(1) if found else None
+        self.x_display = f":{wait_for(listening, 20, 'weston with Xwayland', interval=0.1)}"
+        return self
+
+    def __exit__(self, *exc):
+        if self._process and self._process.poll() is None:
+            # Its shell, keyboard and Xwayland are in its process group.
+            os.killpg(self._process.pid, signal.SIGTERM)
+            try:
+                self._process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(self._process.pid, signal.SIGKILL)
+                self._process.wait(timeout=5)
+        return False
+
+    def text(self):
+        try:
+            with open(self.log, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+
+def x_window(desk, display, title):
+    """Geometry and map state of a window of the program on the Xwayland display."""
+    result = desk.run(["xwininfo", "-display", display, "-name", title], check_status=False)
+    if result.returncode != 0:
+        return None
+    fields = {}
+    for line in result.stdout.splitlines():
+        key, _, value = line.strip().partition(":")
+        fields[key] = value.strip()
+    return {"id": int(fields["xwininfo"].split("Window id: ")[1].split()[0], 16),
+            "x": int(fields["Absolute upper-left X"]), "y": int(fields["Absolute upper-left Y"]),
+            "width": int(fields["Width"]), "height": int(fields["Height"]),
+            "mapped": fields["Map State"] == "IsViewable"}
+
+
+def pointer_on(desk, display):
+    out = subprocess.run(["xdotool", "getmouselocation"], capture_output=True, text=True, timeout=10,
+                         env={**desk.env, "DISPLAY": display}).stdout
+    found = re.search(r"x:(\d+) y:(\d+)", out)
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
+def active_window(desk, display):
+    out = desk.run(["xprop", "-display", display, "-root", "_NET_ACTIVE_WINDOW"], check_status=False).stdout
+    found = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return int(found.group(1), 16) if found else None
+
+
+def body(results):
+    path = program_path()
+    with Screen(WIDTH, HEIGHT + 16) as desk:
+        desk.move_pointer(0, HEIGHT + 8)
+        with Weston(desk) as weston:
+            in_session(results, path, desk, weston)
+
+
+def in_session(results, path, desk, weston):
+    session = {"WAYLAND_DISPLAY": weston.socket, "DISPLAY": weston.x_display, "XDG_SESSION_TYPE": "wayland"}
+    program = desk.start_program(path, session)
+    last = {}
+
+    def both_up():
+        check(program.running(), f"the program ended: {program.stderr().strip()}")
+        now = {title: x_window(desk, weston.x_display, title) for title in (MAIN, BACKDROP)}
+        if not all(w and w["mapped"] for w in now.values()):
+            return None
+        # Weston places a window before it activates it.
+        if active_window(desk, weston.x_display) != now[MAIN]["id"]:
+            return None
+        nonlocal last
+        stable, last = now == last, now
+        return now if stable else None
+    windows = results.case("both windows are X11 windows of Xwayland, mapped, the main one active",
+                           lambda: wait_for(both_up, 20, "the windows on Xwayland", interval=0.1), required=True)
+    main, backdrop = windows[MAIN], windows[BACKDROP]
+    print(f"  backdrop {backdrop}, main window {main}", flush=True)
+
+    def maximised():
+        state = desk.run(["xprop", "-display", weston.x_display, "-name", BACKDROP, "_NET_WM_STATE"]).stdout
+        check("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state,
+              f"backdrop state: {state.strip()}")
+        # Weston's panel keeps the top strip; the rest is the backdrop's.
+        check(backdrop["x"] == 0 and backdrop["width"] == WIDTH, f"backdrop {backdrop}")
+        check(backdrop["y"] + backdrop["height"] == HEIGHT and backdrop["y"] < 64, f"backdrop {backdrop}")
+    results.case("the backdrop is maximised", maximised)
+
+    def in_front():
+        check((main["width"], main["height"]) == (800, 600), f"main window {main}")
+        check(backdrop["x"] <= main["x"] and main["x"] + 800 <= backdrop["x"] + backdrop["width"]
+              and backdrop["y"] <= main["y"] and main["y"] + 600 <= backdrop["y"] + backdrop["height"],
+              f"the main window {main} is not within the backdrop {backdrop}")
+        desk.move_pointer(WIDTH - 1, HEIGHT - 1)
+        # What weston composited: the window's colour over the black backdrop.
+        shot = wait_for(lambda: (lambda s: s if s.pixel(main["x"] + 2, main["y"] + 300) == WINDOW_RGB else None)(
+            desk.screenshot()), 10, "the main window's colour on the screen")
+        corner = (backdrop["x"] + 2, HEIGHT - 3) if main["x"] > 10 else (WIDTH - 3, HEIGHT - 3)
+        check(shot.pixel(*corner) == (0, 0, 0), f"backdrop pixel at {corner}: {shot.pixel(*corner)}")
+    results.case("the main window, 800x600, is drawn in front of the black backdrop", in_front)
+
+    def click_start():
+        x, y, w, h = START
+        target = (main["x"] + x + w // 2, main["y"] + y + h // 2)
+        desk.move_pointer(*target)
+        # The compositor passes the pointer on in its own time: click once Xwayland has it there.
+        wait_for(lambda: pointer_on(desk, weston.x_display) == target, 10, "the pointer to reach Start in Xwayland")
+        desk.run(["xdotool", "click", "--delay", "0", "1"])
+        desk.move_pointer(WIDTH - 1, HEIGHT - 1)
+        px, py, pw, ph = PLOT
+        wait_for(lambda: desk.screenshot().count(BLUE, main["x"] + px, main["y"] + py, pw, ph)[0] > 1000, 10,
+                 "the blue curve in the plot")
+    results.case("a real click on Start, passed on by weston, draws the curve", click_start)
+    results.case("still running", lambda: check(program.running(), "the program ended"))
+
+
+run(body)
