@@ -11,6 +11,7 @@ whatever happens, and each child is told to die with us if we are killed outrigh
 import ctypes
 import os
 import random
+import re
 import select
 import shutil
 import signal
@@ -29,6 +30,10 @@ BLACK = (0, 0, 0)
 
 _PR_SET_PDEATHSIG = 1
 _libc = ctypes.CDLL(None, use_errno=True)
+
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print when they find
+# something in a sanitized build of the program.
+_SANITIZER_REPORT = re.compile(r"^==\d+==ERROR: \w+Sanitizer|: runtime error: ", re.M)
 
 
 class Failure(AssertionError):
@@ -184,6 +189,12 @@ class Program:
         with open(self.stderr_path, errors="replace") as f:
             return f.read()
 
+    def sanitizer_report(self):
+        try:
+            return bool(_SANITIZER_REPORT.search(self.stderr()))
+        except OSError:
+            return False
+
     def kill(self):
         if self.process.poll() is None:
             self.process.kill()
@@ -295,6 +306,8 @@ class Desktop:
     def stop(self):
         for program in self._programs:
             program.kill()
+        # A sanitized program's findings are on its stderr, which the test may never read.
+        reports = [program.stderr() for program in self._programs if program.sanitizer_report()]
         self._programs.clear()
         for attr, sig in (("_wm", signal.SIGTERM), ("_xvfb", signal.SIGTERM)):
             process = getattr(self, attr)
@@ -311,6 +324,8 @@ class Desktop:
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
             self.tmp = None
+        if reports:
+            raise Failure("the program's sanitizers reported:\n" + "\n".join(reports))
 
     def _log(self, name):
         try:
