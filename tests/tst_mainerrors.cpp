@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: MIT
+// Failures in the main window reach the error display and nothing else: a broken picture
+// while the window is built, and an error thrown from any kind of its event handlers.
+// The process must live through all of it, so ending it from anywhere but the end of
+// main() fails the run.
+#include "Application.h"
+#include "Button.h"
+#include "Exception.h"
+#include "Image.h"
+#include "Label.h"
+#include "Layout.h"
+#include "Main.h"
+#include "Spectrum.h"
+#include "TrackBar.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+const QRgb White = qRgb(255, 255, 255);
+const QRgb Blue = qRgb(91, 153, 247); // the first curve's colour
+
+bool testsFinished = false;
+
+void EndedEarly()
+{
+    if (!testsFinished) {
+        std::fputs("tst_mainerrors: the process was ended before the tests finished\n", stderr);
+        std::fflush(stderr);
+        _exit(70);
+    }
+}
+
+// What the picture seam hands out instead of one resource.
+QString brokenPath;
+QByteArray brokenData;
+QByteArray (*realReader)(const QString &) = nullptr;
+
+QByteArray BrokenReader(const QString &path)
+{
+    return path == brokenPath ? brokenData : realReader(path);
+}
+
+QByteArray Resource(const char *path)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class MainErrorsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void brokenPicture_data();
+    void brokenPicture();
+    void brokenPictureInTheMessageBox();
+    void handlerError_data();
+    void handlerError();
+
+private:
+    // Builds the main window as main() does: an error is caught and shown.
+    TForm1 *createMainWindow();
+    QStringList shown;
+};
+
+void MainErrorsTest::initTestCase()
+{
+    realReader = ReadPictureData;
+    QVERIFY(Resource(":/heading.jpg").size() > 1000);
+}
+
+void MainErrorsTest::init()
+{
+    shown.clear();
+    Application->ErrorDisplay = [this](const QString &message) { shown << message; };
+    CurveColorIndex = 0;
+}
+
+void MainErrorsTest::cleanup()
+{
+    ReadPictureData = realReader;
+    Application->ErrorDisplay = nullptr;
+}
+
+TForm1 *MainErrorsTest::createMainWindow()
+{
+    TForm1 *form = nullptr;
+    try {
+        form = new TForm1;
+        form->AfterConstruction();
+    } catch (...) {
+        Application->HandleException();
+    }
+    return form;
+}
+
+void MainErrorsTest::brokenPicture_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray heading = Resource(":/heading.jpg");
+    QByteArray scrambled = heading;
+    for (int i = 300; i < scrambled.size() - 2; i += 5)
+        scrambled[i] = char(0xff);
+    const QString notJpeg = QStringLiteral("The picture :/heading.jpg is not a readable JPEG: ");
+    QTest::newRow("heading empty") << ":/heading.jpg" << QByteArray() << "The picture :/heading.jpg is empty.";
+    QTest::newRow("heading not a JPEG") << ":/heading.jpg" << QByteArray("<html>404</html>") << notJpeg;
+    QTest::newRow("heading cut in its header") << ":/heading.jpg" << heading.left(60) << notJpeg;
+    QTest::newRow("heading cut in its scan") << ":/heading.jpg" << heading.left(heading.size() * 2 / 3) << notJpeg;
+    QTest::newRow("heading scrambled") << ":/heading.jpg" << scrambled << notJpeg;
+    QTest::newRow("close box not a bitmap")
+        << ":/closebox.bmp" << QByteArray("BM\x10\0\0\0garbage", 14) << "The picture :/closebox.bmp is not a readable bitmap.";
+}
+
+// The window is not built, the display shows one clear message naming the picture, and
+// the program carries on: the partly built window is gone and the next one builds.
+void MainErrorsTest::brokenPicture()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, data);
+    QFETCH(QString, message);
+    brokenPath = path;
+    brokenData = data;
+    ReadPictureData = BrokenReader;
+    const int windowsBefore = QApplication::topLevelWidgets().size();
+
+    TForm1 *form = createMainWindow();
+    QVERIFY(!form);
+    QCOMPARE(shown.size(), 1);
+    qInfo("shown: %s", qPrintable(shown.first()));
+    if (message.endsWith(QLatin1Char('.'))) {
+        QCOMPARE(shown.first(), message);
+    } else {
+        // libjpeg's reason follows, as one sentence.
+        QVERIFY2(shown.first().startsWith(message), qPrintable(shown.first()));
+        QVERIFY2(shown.first().size() > message.size() + 3, qPrintable(shown.first()));
+        QVERIFY(shown.first().endsWith(QLatin1Char('.')));
+        QVERIFY(!shown.first().contains(QLatin1Char('\n')));
+    }
+    QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+
+    ReadPictureData = realReader;
+    form = createMainWindow();
+    QVERIFY(form);
+    QCOMPARE(shown.size(), 1);
+    delete form;
+}
+
+// Without a replacement display the error comes up in a message box, which the user closes.
+void MainErrorsTest::brokenPictureInTheMessageBox()
+{
+    Application->ErrorDisplay = nullptr;
+    brokenPath = QStringLiteral(":/heading.jpg");
+    brokenData = Resource(":/heading.jpg").left(60);
+    ReadPictureData = BrokenReader;
+
+    QString boxText;
+    QMessageBox::Icon boxIcon = QMessageBox::NoIcon;
+    QTimer closer;
+    closer.setInterval(10);
+    connect(&closer, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        closer.stop();
+        boxText = box->text();
+        boxIcon = box->icon();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    closer.start();
+    TForm1 *form = createMainWindow(); // returns once the box is closed
+    closer.stop();
+    QVERIFY(!form);
+    QVERIFY2(boxText.startsWith(QLatin1String("The picture :/heading.jpg is not a readable JPEG: ")),
+             qPrintable(boxText));
+    QCOMPARE(boxIcon, QMessageBox::Critical);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void MainErrorsTest::handlerError_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Start button") << "Button1" << false;
+    QTest::newRow("Reset button") << "Button4" << false;
+    QTest::newRow("slider, by key") << "TrackBar1" << true;
+    QTest::newRow("close box") << "Image1" << false;
+}
+
+// A handler that throws: its message is shown once, the control is not left pressed, and
+// the next click on "Start" (and on the control itself, handled as before) works.
+void MainErrorsTest::handlerError()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, byKey);
+    TForm1 *form = createMainWindow();
+    QVERIFY(form);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    const auto failing = [] { throw Exception(QStringLiteral("The handler failed")); };
+    QWidget *widget = form->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    std::function<void()> *handler = nullptr;
+    if (auto *button = qobject_cast<TButton *>(widget))
+        handler = &button->OnClick;
+    else if (auto *slider = qobject_cast<TTrackBar *>(widget))
+        handler = &slider->OnChange;
+    else if (auto *image = qobject_cast<TImage *>(widget))
+        handler = &image->OnClick;
+    QVERIFY(handler && *handler);
+    const std::function<void()> original = *handler;
+    *handler = failing;
+
+    const auto use = [&] {
+        if (byKey) {
+            widget->setFocus();
+            QTest::keyClick(widget, Qt::Key_Right);
+        } else {
+            QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+        }
+    };
+    use();
+    QCOMPARE(shown, QStringList{QStringLiteral("The handler failed.")});
+    if (auto *button = qobject_cast<QPushButton *>(widget))
+        QVERIFY(!button->isDown());
+
+    // From here on the controls have their own handlers again (but for the close box,
+    // whose handler ends the program): "Start" fills in the readouts and draws a curve.
+    if (control != QLatin1String("Image1"))
+        *handler = original;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(form->lblLm->text() != QLatin1String("?"));
+    QVERIFY(form->lblEc->text() != QLatin1String("?"));
+    QCOMPARE(CurveColorIndex, 1);
+    const int position = form->TrackBar1->Position();
+    const QPoint onCurve = SpectrumPolyline(float(position), 497)[50];
+    QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
+    // The control that failed works as before.
+    if (control == QLatin1String("Button4")) {
+        use();
+        QCOMPARE(form->IMG->Picture().pixel(onCurve), White);
+    } else if (control == QLatin1String("TrackBar1")) {
+        use();
+        QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(position + 1));
+    }
+    QCOMPARE(shown.size(), 1);
+    delete form;
+}
+
+int main(int argc, char *argv[])
+{
+    std::atexit(EndedEarly);
+    PrepareQtEnvironment();
+    int status = 0;
+    {
+        TApplication application(argc, argv);
+        Application->Initialize();
+        MainErrorsTest test;
+        status = QTest::qExec(&test, argc, argv);
+    }
+    testsFinished = true;
+    return status;
+}
+
+#include "tst_mainerrors.moc"
