@@ -13,24 +13,32 @@ namespace {
 
 TForm1 *window = nullptr;
 
-// Sampling, mapping and drawing the curve into the raster, with the readouts.
+// Sampling, mapping and drawing the curve into the raster, with the readouts, up to
+// the point where the repaint is asked for. The repaint itself runs untimed, so that
+// every round starts from a window with nothing left to paint, as a click does.
 void BM_Start(benchmark::State &state)
 {
     window->TrackBar1->SetPosition(1500);
+    QApplication::processEvents();
     for (auto _ : state) {
         window->Button1Click();
         window->IMG->Canvas()->Flush();
+        QCoreApplication::sendPostedEvents(window->IMG);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Start)->Unit(benchmark::kMicrosecond);
 
-// "Start" as the user sees it: the handler, then the repaint of what changed.
+// "Start" as the user sees it: the handler, then the event loop's repaint of what
+// changed (the readouts and the curve's part of the plot) and its flush to the window.
 void BM_StartToScreen(benchmark::State &state)
 {
     window->TrackBar1->SetPosition(1500);
+    QApplication::processEvents();
     for (auto _ : state) {
         window->Button1Click();
-        window->repaint();
         QApplication::processEvents();
     }
 }
@@ -38,9 +46,14 @@ BENCHMARK(BM_StartToScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_Reset(benchmark::State &state)
 {
+    QApplication::processEvents();
     for (auto _ : state) {
         window->Button4Click();
         window->IMG->Canvas()->Flush();
+        QCoreApplication::sendPostedEvents(window->IMG);
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -61,11 +62,68 @@ TCanvas *TImage::Canvas()
     return canvas_.get();
 }
 
+namespace {
+
+// Asks an image to hand its gathered changes to the repaint. Posted above normal
+// priority, so it is handled before the repaint request, which Qt posts below it.
+const QEvent::Type CommitChangesEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Neighbouring rectangles are merged while the merged one is not much larger than
+// they are together: a curve's lines become a few dozen rectangles instead of hundreds.
+QRegion Coalesced(const std::vector<QRect> &rects)
+{
+    QRegion region;
+    QRect run;
+    qint64 runArea = 0;
+    for (const QRect &rect : rects) {
+        const QRect merged = run | rect;
+        const qint64 area = qint64(rect.width()) * rect.height();
+        if (!run.isNull() && qint64(merged.width()) * merged.height() > 2 * (runArea + area)) {
+            region += run;
+            run = rect;
+            runArea = area;
+        } else {
+            run = merged;
+            runArea += area;
+        }
+    }
+    return region + run;
+}
+
+} // namespace
+
+// A curve reports one rectangle per line. Adding each to the regions one by one costs
+// more than drawing the curve, so they are gathered and handed over together before
+// the repaint that the first of them asks for.
 void TImage::Changed(const QRect &rect)
 {
     const QRect clipped = rect & raster_.rect();
-    stale_ += clipped;
-    update(clipped);
+    if (clipped.isEmpty())
+        return;
+    if (changes_.empty()) {
+        QCoreApplication::postEvent(this, new QEvent(CommitChangesEvent), Qt::HighEventPriority);
+        update(clipped);
+    }
+    changes_.push_back(clipped);
+}
+
+void TImage::CommitChanges()
+{
+    if (changes_.empty())
+        return;
+    const QRegion region = Coalesced(changes_);
+    changes_.clear();
+    stale_ += region;
+    update(region);
+}
+
+bool TImage::event(QEvent *event)
+{
+    if (event->type() == CommitChangesEvent) {
+        CommitChanges();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // Keeps a premultiplied copy in which the key colour is clear, refreshed only where
@@ -91,6 +149,8 @@ void TImage::paintEvent(QPaintEvent *event)
         return;
     if (canvas_)
         canvas_->Flush();
+    // Painted before the gathered changes were handed over (a grab, a forced repaint).
+    CommitChanges();
     QPainter painter(this);
     if (!transparent_) {
         painter.drawImage(event->rect(), raster_, event->rect());

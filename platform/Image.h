@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class TImage : public QWidget
 {
@@ -34,17 +35,20 @@ public:
     std::function<void()> OnClick;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QImage &Raster();
     void Changed(const QRect &rect);
+    void CommitChanges();
     void RefreshShown(const QRect &rect);
 
     QImage raster_;
     QImage shown_; // the raster as painted: the key colour turned clear
     QRegion stale_; // parts of shown_ behind the raster
+    std::vector<QRect> changes_; // drawn since the last repaint was asked for
     QRgb shownKey_ = 0;
     bool autoSize_ = false;
     bool transparent_ = false;
