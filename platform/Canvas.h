@@ -50,6 +50,7 @@ public:
 
 private:
     QPainter &Painter();
+    bool StampLine(QPoint from, QPoint to);
 
     std::function<QImage &()> raster_;
     std::function<void(const QRect &)> changed_;
