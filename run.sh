@@ -5,4 +5,4 @@ cd "$(dirname "$0")"
 scripts/setup.sh build run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 cmake --build build/release --target blackbody -j"$(nproc)"
-exec build/release/blackbody
+exec build/release/app/blackbody
