@@ -1,0 +1,69 @@
+# SPDX-License-Identifier: MIT
+# The real program with a damaged heading picture (libjpeg, preloaded over, is handed the
+# picture cut short): instead of its windows, a message box says what is wrong; the program
+# waits for the user to close it and then ends in order, by itself, with status 0.
+# tst_mainerrors checks the message's wording through the error display.
+import os
+import subprocess
+import sys
+
+from desktop import BACKDROP, MAIN, Desktop, check, holds_for, program_path, run, wait_for
+
+
+def red(rgb):
+    """The error icon's colour."""
+    return rgb[0] > 180 and rgb[1] < 90 and rgb[2] < 90
+
+
+def preload(path, shim):
+    """LD_PRELOAD for the shim; a sanitized program needs its runtime loaded first."""
+    libraries = [shim]
+    ldd = subprocess.run(["ldd", path], capture_output=True, text=True).stdout
+    for line in ldd.splitlines():
+        if "libasan.so" in line and "=>" in line:
+            libraries.insert(0, line.split("=>")[1].split("(")[0].strip())
+    return " ".join(libraries)
+
+
+def body(results):
+    path = program_path()
+    check(len(sys.argv) >= 3, "usage: corrupt_picture.py <blackbody> <libcorrupt_jpeg.so>")
+    shim = os.path.abspath(sys.argv[2])
+    title = os.path.basename(path)
+    with Desktop(1280, 1024) as desk:
+        program = desk.start_program(path, {"LD_PRELOAD": preload(path, shim)})
+
+        def box_comes_up():
+            windows = desk.wait_for_windows(program, titles=(title,))
+            box = windows[title]
+            check(MAIN not in windows and BACKDROP not in windows,
+                  f"the program's windows came up as well: {sorted(windows)}")
+            check("_NET_WM_WINDOW_TYPE_DIALOG" in desk.atoms(box.id, "_NET_WM_WINDOW_TYPE"),
+                  f"{box} is not a dialog")
+            wait_for(lambda: desk.active_window() == box.id, 5, "the message box to be active")
+            return box
+        box = results.case("a message box comes up instead of the windows", box_comes_up, required=True)
+
+        def box_shows_error():
+            desk.move_pointer(0, 0)
+            shot = desk.screenshot()
+            pixels = [shot.pixel(x, y) for y in range(box.y, box.y + box.height)
+                      for x in range(box.x, box.x + box.width)]
+            dark = sum(1 for p in pixels if max(p) < 100)
+            reds = sum(1 for p in pixels if red(p))
+            check(dark > 300, f"only {dark} dark pixels: no message text in the box")
+            check(reds > 50, f"only {reds} red pixels: no error icon in the box")
+        results.case("the box shows a message with the error icon", box_shows_error)
+
+        results.case("the program waits for the user",
+                     lambda: holds_for(program.running, 1.0, "the program running while the box is up"))
+
+        def closes_in_order():
+            desk.key("Return")
+            status = program.wait(10)
+            check(status == 0, f"exit status {status}" + (f" (signal {-status})" if status < 0 else ""))
+            check(not desk.windows(), f"windows left: {desk.windows()}")
+        results.case("closing the box ends the program, status 0", closes_in_order)
+
+
+run(body)
