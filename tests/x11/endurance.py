@@ -1,0 +1,228 @@
+# SPDX-License-Identifier: MIT
+# The real window under a window manager, given input as fast as it comes: 200 clicks
+# alternating "Start" and "Reset", then 500 key presses on the slider, then one more
+# "Start". The program keeps up: it is still running, in front and active, the slider ends
+# where the keys took it, and the plot shows exactly that temperature's curve in the next
+# colour of the cycle.
+#
+# Clicks this fast do not all reach the program: openbox holds a grab on every press in a
+# window (to focus and raise it) and keeps some of them when they come without a pause
+# (without a window manager all arrive). So after the burst one "Start" shows where the
+# colour cycle stands, and the final curve must have the colour after it.
+#
+# The final window is compared pixel for pixel with a second run that reaches the same
+# temperature by another way (End, then Page Down), so a lost key shows; the curve is also
+# checked against the model's polyline (from spectrum_dump).
+import subprocess
+import sys
+
+from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, check, program_path, run, wait_for)
+
+WIDTH, HEIGHT = 1280, 1024
+PLOT = (40, 56, 700, 497)
+START = (541, 220)  # the buttons' centres in the window
+RESET = (653, 220)
+LABEL_T = (510, 37, 56, 25)
+INITIAL = 1500
+# The curve colours in the order "Start" uses them.
+CURVE_COLOURS = [(91, 153, 247), (247, 54, 10), (247, 131, 150), (247, 140, 36), (56, 111, 51)]
+CLICK_PAIRS = 100
+PEAK_1500 = (122, 318)  # in the plot
+
+# 500 presses: up past the top of the scale (the last ten change nothing there), then down
+# in mixed steps, ending at 1760 K.
+KEYS = ["Page_Up"] * 260 + ["Left", "Page_Down", "Right"] * 60 + ["Page_Down"] * 60
+STEP = {"Right": 1, "Left": -1, "Page_Up": 2, "Page_Down": -2}
+
+
+def slider_after(keys, position=INITIAL):
+    for key in keys:
+        position = min(2000, max(300, position + STEP[key]))
+    return position
+
+
+FINAL = slider_after(KEYS)
+
+
+def polyline(dump, kelvin):
+    """The model's curve for a temperature, in plot pixels."""
+    out = subprocess.run([dump], stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+    check(out.returncode == 0, f"spectrum_dump failed: {out.stderr.strip()}")
+    prefix = f"curve {kelvin}:"
+    for line in out.stdout.splitlines():
+        if line.startswith(prefix):
+            return [tuple(int(v) for v in p.split(",")) for p in line[len(prefix):].split()]
+    raise AssertionError(f"spectrum_dump printed no {prefix}")
+
+
+def distance_to_polyline(px, py, points):
+    best = float("inf")
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        if px < min(x0, x1) - 3 or px > max(x0, x1) + 3:
+            continue
+        dx, dy = x1 - x0, y1 - y0
+        length = dx * dx + dy * dy
+        t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - x0) * dx + (py - y0) * dy) / length))
+        ex, ey = x0 + t * dx - px, y0 + t * dy - py
+        best = min(best, (ex * ex + ey * ey) ** 0.5)
+    return best
+
+
+class Session:
+    """The program on a desktop of its own, with its main window up and active."""
+
+    def __init__(self, desk, path):
+        self.desk = desk
+        self.program = desk.start_program(path)
+        windows = desk.wait_for_windows(self.program)
+        self.main, self.backdrop = windows[MAIN], windows[BACKDROP]
+        wait_for(lambda: desk.active_window() == self.main.id, 5, "the main window to be active")
+
+    def at(self, point):
+        return self.main.x + point[0], self.main.y + point[1]
+
+    def settled_screenshot(self):
+        self.desk.move_pointer(WIDTH - 1, HEIGHT - 1)
+        previous = None
+
+        def settled():
+            nonlocal previous
+            shot = self.desk.screenshot()
+            same = previous is not None and shot.pixels == previous.pixels
+            previous = shot
+            return shot if same else None
+        return wait_for(settled, 15, "the window to finish drawing", interval=0.1)
+
+    def window_rows(self, shot):
+        return shot.crop(self.main.x, self.main.y, 800, 600)
+
+    def click(self, point):
+        x, y = self.at(point)
+        self.desk.click(x, y)
+
+    def in_front_and_active(self):
+        def settled():
+            stacking = self.desk.stacking()
+            return (self.main.id in stacking and self.backdrop.id in stacking
+                    and stacking.index(self.main.id) > stacking.index(self.backdrop.id)
+                    and self.desk.active_window() == self.main.id)
+        wait_for(settled, 5, "the main window in front of the backdrop and active")
+
+
+def reference(path):
+    """The window after reaching FINAL by End and Page Down, and one "Start"."""
+    with Desktop(WIDTH, HEIGHT) as desk:
+        session = Session(desk, path)
+        session.click(RESET)  # the focus on "Reset", so Tab goes to the slider as below
+        desk.key("Tab")
+        check((2000 - FINAL) % 2 == 0, "FINAL must be reachable from 2000 by Page Down")
+        desk.run(["xdotool", "key", "--delay", "0", "End"] + ["Page_Down"] * ((2000 - FINAL) // 2))
+        session.click(START)
+        shot = session.settled_screenshot()
+        check(session.program.running(), "the reference run ended")
+        return session.window_rows(shot)
+
+
+def body(results):
+    path = program_path()
+    check(len(sys.argv) >= 3, "usage: endurance.py <blackbody> <spectrum_dump>")
+    dump = sys.argv[2]
+    expected_rows = results.case(f"reference run: End and Page Down to {FINAL} K, Start",
+                                 lambda: reference(path), required=True)
+
+    with Desktop(WIDTH, HEIGHT) as desk:
+        session = results.case("windows come up", lambda: Session(desk, path), required=True)
+        before = results.case("window drawn", session.settled_screenshot, required=True)
+
+        def clicks():
+            argv = ["xdotool"]
+            for _ in range(CLICK_PAIRS):
+                for point in (START, RESET):
+                    x, y = session.at(point)
+                    argv += ["mousemove", str(x), str(y), "click", "--delay", "0", "1"]
+            # Then off the window: once the pointer shows there, the server has handed on
+            # every click before it.
+            desk.run(argv + ["mousemove", str(WIDTH - 1), str(HEIGHT - 1)], timeout=60)
+            wait_for(lambda: desk.pointer() == (WIDTH - 1, HEIGHT - 1), 30,
+                     "the pointer to leave the window after the clicks")
+            session.settled_screenshot()
+        results.case(f"{2 * CLICK_PAIRS} rapid clicks on Start and Reset", clicks, required=True)
+
+        def cycle_after_burst():
+            # The slider is still at its first position: this curve covers any left over.
+            session.click(START)
+            shot = session.settled_screenshot()
+            x, y = session.at((PLOT[0] + PEAK_1500[0], PLOT[1] + PEAK_1500[1]))
+            colour = shot.pixel(x, y)
+            check(colour in CURVE_COLOURS, f"no curve colour at the peak of the {INITIAL} K curve: {colour}")
+            session.click(RESET)
+            return CURVE_COLOURS.index(colour)
+        probe = results.case("Start after the burst draws a curve of the cycle", cycle_after_burst, required=True)
+        colour = CURVE_COLOURS[(probe + 1) % 5]
+
+        def keys():
+            # The last click was on "Reset"; Tab moves on to the slider.
+            desk.key("Tab")
+            desk.run(["xdotool", "key", "--delay", "0"] + KEYS, timeout=60)
+        results.case(f"{len(KEYS)} rapid key presses on the slider", keys, required=True)
+
+        def final_start():
+            session.click(START)
+            return session.settled_screenshot()
+        after = results.case("one more Start", final_start, required=True)
+
+        results.case("still running", lambda: check(session.program.running(), "the program ended: "
+                                                    + session.program.stderr().strip()))
+        results.case("main window in front and active", session.in_front_and_active)
+
+        def temperature_readout_changed():
+            x, y, w, h = LABEL_T
+            check(before.crop(session.main.x + x, session.main.y + y, w, h)
+                  != after.crop(session.main.x + x, session.main.y + y, w, h),
+                  f"the temperature readout did not change from {INITIAL} K")
+        results.case("the temperature readout changed", temperature_readout_changed)
+
+        def same_as_reference():
+            # The reference's curve is the first of the cycle; here it has the next colour.
+            first, ours = bytes(CURVE_COLOURS[0]), bytes(colour)
+            rows = session.window_rows(after)
+            bad = [(i // 3, y) for y, (a, b) in enumerate(zip(rows, expected_rows))
+                   for i in range(0, len(a), 3)
+                   if a[i:i + 3] != (ours if b[i:i + 3] == first else b[i:i + 3])]
+            if bad:
+                xs = [p[0] for p in bad]
+                ys = [p[1] for p in bad]
+                raise AssertionError(f"{len(bad)} pixels differ from the reference run, within window "
+                                     f"x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)}")
+        results.case(f"window as in the reference run: slider at {FINAL} K, readouts, curve in the next colour",
+                     same_as_reference)
+
+        def model_curve():
+            points = polyline(dump, FINAL)
+            px, py, pw, ph = PLOT
+            ox, oy = session.main.x + px, session.main.y + py
+            # Every point of the curve inside the plot is drawn, where no control covers it.
+            seen = 0
+            for x, y in points:
+                if y >= ph or before.pixel(ox + x, oy + y) != WINDOW_RGB:
+                    continue
+                seen += 1
+                got = after.pixel(ox + x, oy + y)
+                check(got == colour, f"curve point ({x},{y}) is {got}, expected {colour}")
+            check(seen >= 150, f"only {seen} curve points could be seen")
+            # Nothing of that colour away from the curve, and no other curve.
+            n, _ = after.count(colour, ox, oy, pw, ph)
+            check(n >= 3 * 600, f"only {n} pixels of the curve")
+            for row_index, row in enumerate(after.crop(ox, oy, pw, ph)):
+                for i in range(0, len(row), 3):
+                    rgb = tuple(row[i:i + 3])
+                    if rgb == colour:
+                        d = distance_to_polyline(i // 3, row_index, points)
+                        # Half the 3 px pen, and up to a pixel's diagonal half at the joins.
+                        check(d <= 2.5, f"curve pixel ({i // 3},{row_index}) lies {d:.1f} px off the curve")
+                    else:
+                        check(rgb not in CURVE_COLOURS, f"another curve's colour {rgb} at ({i // 3},{row_index})")
+        results.case(f"the curve is the model's for {FINAL} K", model_curve)
+
+
+run(body)
