@@ -34,22 +34,22 @@ QString SymbolToUnicode(const QString &text)
     return result;
 }
 
-QFont MakeFont(const FontSpec &spec)
+QFont MakeFont(const FontSpec &stored)
 {
     QFont font;
-    font.setFamilies(FamiliesFor(spec.face));
+    font.setFamilies(FamiliesFor(stored.face));
     font.setStyleHint(QFont::SansSerif);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setBold(spec.style & fsBold);
-    font.setItalic(spec.style & fsItalic);
-    if (spec.height < 0) {
-        font.setPixelSize(-spec.height);
-    } else if (spec.height > 0) {
+    font.setBold(stored.style & fsBold);
+    font.setItalic(stored.style & fsItalic);
+    if (stored.height < 0) {
+        font.setPixelSize(-stored.height);
+    } else if (stored.height > 0) {
         // A cell height: scale the em size so that ascent plus descent fill the cell.
-        font.setPixelSize(spec.height);
+        font.setPixelSize(stored.height);
         const qreal cell = QFontMetricsF(font).height();
         if (cell > 0)
-            font.setPixelSize(qMax(1, qRound(spec.height * spec.height / cell)));
+            font.setPixelSize(qMax(1, qRound(stored.height * stored.height / cell)));
     }
     return font;
 }

@@ -18,7 +18,7 @@ struct FontSpec
 
 // Maps the stored faces onto fonts this system has and sizes them in pixels, so that
 // neither the screen's pixel density nor a missing face changes the layout's sizes.
-QFont MakeFont(const FontSpec &spec);
+QFont MakeFont(const FontSpec &stored);
 
 // The symbol face draws Greek letters at Latin places ("l" is lambda, "m" is mu).
 // No such face is assumed here: its texts are shown with the Greek letters themselves.

@@ -24,7 +24,7 @@ public:
     void SetBorderStyle(TBorderStyle style);
     void SetColor(TColor color);
     TColor Color() const { return color_; }
-    void SetFont(const FontSpec &spec) { setFont(MakeFont(spec)); }
+    void SetFont(const FontSpec &stored) { setFont(MakeFont(stored)); }
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }

@@ -17,10 +17,10 @@ void TLabel::SetCaption(const QString &caption)
     AutoSize();
 }
 
-void TLabel::SetFont(const FontSpec &spec)
+void TLabel::SetFont(const FontSpec &stored)
 {
-    symbolFace_ = IsSymbolFace(spec.face);
-    setFont(MakeFont(spec));
+    symbolFace_ = IsSymbolFace(stored.face);
+    setFont(MakeFont(stored));
     SetCaption(caption_);
 }
 

@@ -18,7 +18,7 @@ public:
 
     void SetCaption(const QString &caption);
     QString Caption() const { return caption_; }
-    void SetFont(const FontSpec &spec);
+    void SetFont(const FontSpec &stored);
     // A transparent label paints only its text; otherwise its background in the window's colour.
     void SetTransparent(bool transparent);
     bool Transparent() const { return !autoFillBackground(); }

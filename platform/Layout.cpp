@@ -88,12 +88,12 @@ QWidget *CreateControl(TForm *form, const ControlRow &row)
     case ControlKind::TrackBar: {
         auto *slider = new TTrackBar(form);
         slider->setGeometry(row.left, row.top, row.width, row.height);
-        if (const TrackBarSpec *spec = row.trackBar) {
-            slider->SetRange(spec->min, spec->max);
-            slider->SetPosition(spec->position);
-            slider->SetFrequency(spec->frequency);
-            slider->SetLineSize(spec->lineSize);
-            slider->SetPageSize(spec->pageSize);
+        if (const TrackBarSpec *stored = row.trackBar) {
+            slider->SetRange(stored->min, stored->max);
+            slider->SetPosition(stored->position);
+            slider->SetFrequency(stored->frequency);
+            slider->SetLineSize(stored->lineSize);
+            slider->SetPageSize(stored->pageSize);
         }
         // Bound after the position is set: loading the layout fires no change.
         slider->OnChange = Handler(form, row.handler);
