@@ -1,0 +1,72 @@
+# SPDX-License-Identifier: MIT
+# Left alone, the program sleeps: no timer, no animation, no thread of it wakes up, neither
+# after start-up nor after a Start, a slider key and the pointer resting on a button.
+# Counted as context switches of all its threads over a few quiet seconds.
+import glob
+import time
+
+from desktop import MAIN, Desktop, check, program_path, run, wait_for
+
+QUIET = 3.0  # seconds of nobody touching it
+START = (504, 208, 75, 25)
+SLIDER = (504, 64, 150, 45)
+
+
+def switches(pid):
+    """Context switches so far, per thread id."""
+    counts = {}
+    for path in glob.glob(f"/proc/{pid}/task/*/status"):
+        try:
+            with open(path) as f:
+                fields = dict(line.split(":", 1) for line in f if ":" in line)
+        except OSError:
+            continue  # the thread ended meanwhile
+        tid = path.split("/")[4]
+        counts[f"{tid} {fields['Name'].strip()}"] = (int(fields["voluntary_ctxt_switches"])
+                                                   + int(fields["nonvoluntary_ctxt_switches"]))
+    return counts
+
+
+def wake_ups(pid):
+    before = switches(pid)
+    time.sleep(QUIET)
+    after = switches(pid)
+    return {thread: count - before.get(thread, 0) for thread, count in after.items()
+            if count - before.get(thread, 0) > 0}
+
+
+def body(results):
+    path = program_path()
+    with Desktop(1280, 1024) as desk:
+        program = desk.start_program(path)
+        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
+        main = windows[MAIN]
+        results.case("main window active",
+                     lambda: wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active"),
+                     required=True)
+
+        def quiet(what):
+            # Whatever the last input set going has a second to finish.
+            time.sleep(1)
+            woken = wake_ups(program.pid)
+            check(not woken, f"{what}: threads woke up while nobody touched the program: {woken}")
+
+        results.case("asleep after start-up", lambda: quiet("after start-up"))
+
+        def after_use():
+            # A click each on Start and on the slider, a key for the slider, then the focus
+            # back to Start with the pointer resting on it.
+            x, y, w, h = START
+            desk.click(main.x + x + w // 2, main.y + y + h // 2)
+            sx, sy, sw, sh = SLIDER
+            desk.click(main.x + sx + sw // 2, main.y + sy + sh // 2)
+            desk.key("Right")
+            desk.move_pointer(main.x + x + w // 2, main.y + y + h // 2)
+            desk.key("shift+Tab")
+            desk.key("shift+Tab")
+            quiet("after Start, a slider key and the pointer resting on Start")
+        results.case("asleep after Start, a key and a hover", after_use)
+        results.case("still running", lambda: check(program.running(), "the program ended"))
+
+
+run(body)
