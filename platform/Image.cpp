@@ -90,6 +90,17 @@ QRegion Coalesced(const std::vector<QRect> &rects)
     return region + run;
 }
 
+bool OnlyColor(const QImage &image, QRgb color)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if ((row[x] | 0xff000000u) != color)
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // A curve reports one rectangle per line. Adding each to the regions one by one costs
@@ -158,6 +169,10 @@ void TImage::paintEvent(QPaintEvent *event)
     }
     // Drawing can change the key itself: then every pixel is judged anew.
     const QRgb key = raster_.pixel(0, raster_.height() - 1) | 0xff000000u;
+    // A raster of nothing but the key colour shows nothing: until something is drawn
+    // (the empty plot at start-up) there is no need for the clear copy at all.
+    if (shown_.isNull() && OnlyColor(raster_, key))
+        return;
     if (key != shownKey_ || shown_.size() != raster_.size()) {
         shownKey_ = key;
         stale_ = QRegion(raster_.rect());
