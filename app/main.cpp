@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Entry: the backdrop is created first and so becomes the main form; the main window
 // follows and is shown by the backdrop's activation.
-#include "Application.h"
 #include "Main.h"
+#include "Application.h"
 #include "Pozadi.h"
 
 #include <QGuiApplication>

@@ -24,10 +24,18 @@ int main(int argc, char **argv)
         QWidget *control = nullptr;
         const QString caption = QString::fromUtf8(row.content);
         switch (row.kind) {
-        case ControlKind::Image: control = new QWidget(&window); break;
-        case ControlKind::Label: control = new QLabel(caption, &window); break;
-        case ControlKind::Shape: control = new QFrame(&window); break;
-        case ControlKind::Button: control = new QPushButton(caption, &window); break;
+        case ControlKind::Image:
+            control = new QWidget(&window);
+            break;
+        case ControlKind::Label:
+            control = new QLabel(caption, &window);
+            break;
+        case ControlKind::Shape:
+            control = new QFrame(&window);
+            break;
+        case ControlKind::Button:
+            control = new QPushButton(caption, &window);
+            break;
         case ControlKind::TrackBar: {
             auto *slider = new QSlider(Qt::Horizontal, &window);
             slider->setRange(300, 2000);

@@ -63,8 +63,8 @@ struct Screen
 // The colour at the centre of the screen as 0xRRGGBB, or -1 when it cannot be read.
 static long CentreColour(const struct Screen *s)
 {
-    xcb_get_image_cookie_t cookie =
-        xcb_get_image(s->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, s->x, s->y, 1, 1, ~0u);
+    xcb_get_image_cookie_t cookie
+        = xcb_get_image(s->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, s->root, s->x, s->y, 1, 1, ~0u);
     xcb_get_image_reply_t *reply = xcb_get_image_reply(s->connection, cookie, NULL);
     if (!reply)
         return -1;
@@ -158,6 +158,6 @@ int main(int argc, char **argv)
     waitpid(pid, &status, 0);
     xcb_disconnect(s.connection);
     printf("first_frame_ms=%.2f peak_rss_first_frame_kib=%ld peak_rss_kib=%ld\n", (painted - started) * 1000,
-           firstFrameKiB, settledKiB);
+        firstFrameKiB, settledKiB);
     return 0;
 }

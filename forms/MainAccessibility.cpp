@@ -43,7 +43,7 @@ public:
 
     QStringList actionNames() const override
     {
-        return role() == QAccessible::Button ? QStringList {pressAction()} : QStringList {};
+        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
     }
 
     void doAction(const QString &actionName) override

@@ -27,8 +27,7 @@ const TrackBarSpec Temperature{300, 2000, 1500, 100, 1, 2};
 } // namespace
 
 const FormSettings MainFormSettings{
-    "Form1", bsNone, clBtnFace, 77, 91, 800, 600, poScreenCenter, wsNormal, {"MS Sans Serif", -11, fsRegular},
-};
+    "Form1", bsNone, clBtnFace, 77, 91, 800, 600, poScreenCenter, wsNormal, {"MS Sans Serif", -11, fsRegular}};
 
 // clang-format off
 const ControlRow MainLayout[34] = {

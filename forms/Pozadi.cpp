@@ -9,8 +9,7 @@ TForm2 *Form2 = nullptr;
 namespace {
 
 const FormSettings BackdropSettings{
-    "Form2", bsNone, clBlack, 192, 103, 688, 453, poDesigned, wsMaximized, {"MS Sans Serif", -11, fsRegular},
-};
+    "Form2", bsNone, clBlack, 192, 103, 688, 453, poDesigned, wsMaximized, {"MS Sans Serif", -11, fsRegular}};
 
 } // namespace
 

@@ -63,8 +63,8 @@ Stamp RenderStamp(QPoint vector, int width)
 const Stamp &StampFor(QPoint vector, int width)
 {
     static std::unordered_map<quint64, Stamp> stamps;
-    const quint64 key = quint64(width) << 32 | quint64(vector.x() + MaxStampLength) << 16
-                        | quint64(vector.y() + MaxStampLength);
+    const quint64 key
+        = quint64(width) << 32 | quint64(vector.x() + MaxStampLength) << 16 | quint64(vector.y() + MaxStampLength);
     auto found = stamps.find(key);
     if (found == stamps.end()) {
         if (stamps.size() >= 4096)
@@ -78,8 +78,7 @@ const Stamp &StampFor(QPoint vector, int width)
 
 TCanvas::TCanvas(std::function<QImage &()> raster, std::function<void(const QRect &)> changed)
     : raster_(std::move(raster)), changed_(std::move(changed))
-{
-}
+{ }
 
 TCanvas::~TCanvas() = default;
 
@@ -160,8 +159,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     Flush();
     QImage &image = raster_();
     const QRect touched = ::FloodFill(image, QPoint(x, y), ToQColor(color).rgb(),
-                                      style == fsSurface ? FillMode::Surface : FillMode::Border,
-                                      ToQColor(Brush.Color).rgb());
+        style == fsSurface ? FillMode::Surface : FillMode::Border, ToQColor(Brush.Color).rgb());
     if (!touched.isEmpty())
         changed_(touched);
 }

@@ -29,7 +29,7 @@ public:
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
     // Painting is always double-buffered on this platform; kept for the stored settings.
-    void SetDoubleBuffered(bool) {}
+    void SetDoubleBuffered(bool) { }
 
     // Shows the window as its settings say; the first show places it.
     void Show();

@@ -8,7 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-TImage::TImage(QWidget *parent) : QWidget(parent) {}
+TImage::TImage(QWidget *parent) : QWidget(parent) { }
 
 TImage::~TImage() = default;
 
@@ -57,8 +57,8 @@ void TImage::SetTransparent(bool transparent)
 TCanvas *TImage::Canvas()
 {
     if (!canvas_)
-        canvas_ = std::make_unique<TCanvas>([this]() -> QImage & { return Raster(); },
-                                            [this](const QRect &rect) { Changed(rect); });
+        canvas_ = std::make_unique<TCanvas>(
+            [this]() -> QImage & { return Raster(); }, [this](const QRect &rect) { Changed(rect); });
     return canvas_.get();
 }
 

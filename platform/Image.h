@@ -46,8 +46,8 @@ private:
     void RefreshShown(const QRect &rect);
 
     QImage raster_;
-    QImage shown_; // the raster as painted: the key colour turned clear
-    QRegion stale_; // parts of shown_ behind the raster
+    QImage shown_;               // the raster as painted: the key colour turned clear
+    QRegion stale_;              // parts of shown_ behind the raster
     std::vector<QRect> changes_; // drawn since the last repaint was asked for
     QRgb shownKey_ = 0;
     bool autoSize_ = false;

@@ -34,7 +34,7 @@ void TLabel::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
     const Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
-                                     : alignment == taCenter     ? Qt::AlignHCenter
+        : alignment == taCenter                                  ? Qt::AlignHCenter
                                                                  : Qt::AlignLeft;
     setAlignment(horizontal | Qt::AlignTop);
 }

@@ -14,9 +14,9 @@ enum class ControlKind { Image, Label, Shape, Button, TrackBar };
 
 enum ControlOption : unsigned {
     coNone = 0,
-    coTransparent = 1,   // labels: no background; images: the key colour is see-through
-    coRightAligned = 2,  // labels: keep the right edge when sizing to the text
-    coAutoSize = 4,      // images: take the picture's size
+    coTransparent = 1,  // labels: no background; images: the key colour is see-through
+    coRightAligned = 2, // labels: keep the right edge when sizing to the text
+    coAutoSize = 4,     // images: take the picture's size
     coHandCursor = 8,
 };
 
@@ -42,8 +42,8 @@ struct ControlRow
     unsigned options;
     // Name of the form's slot run on a click (images, buttons) or change (slider), or "".
     const char *handler;
-    int tabOrder;                     // -1: not in the tab order
-    const TrackBarSpec *trackBar;     // sliders only
+    int tabOrder;                 // -1: not in the tab order
+    const TrackBarSpec *trackBar; // sliders only
 };
 
 struct FormSettings

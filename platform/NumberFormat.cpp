@@ -101,8 +101,8 @@ std::string FixedPoint(long double value, int decimals)
 
     const bool negative = std::signbit(value);
     char buf[64];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(value),
-                                         std::chars_format::scientific, SignificantDigits - 1);
+    const auto [end, ec]
+        = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, SignificantDigits - 1);
     (void)ec; // 64 bytes hold any long double at this precision
     *end = '\0';
     // buf is "d.ddddddddddddddddde[+-]xx": pull out the digits and the exponent.

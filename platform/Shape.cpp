@@ -3,7 +3,7 @@
 
 #include <QPainter>
 
-TShape::TShape(QWidget *parent) : QWidget(parent) {}
+TShape::TShape(QWidget *parent) : QWidget(parent) { }
 
 void TShape::paintEvent(QPaintEvent *)
 {

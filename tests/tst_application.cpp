@@ -78,10 +78,14 @@ void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.toThrow = [kind] {
         switch (kind) {
-        case 0: throw Exception(QStringLiteral("Something went wrong."));
-        case 1: throw Exception(QStringLiteral("No stop"));
-        case 2: throw std::runtime_error("runtime");
-        default: throw 42;
+        case 0:
+            throw Exception(QStringLiteral("Something went wrong."));
+        case 1:
+            throw Exception(QStringLiteral("No stop"));
+        case 2:
+            throw std::runtime_error("runtime");
+        default:
+            throw 42;
         }
     };
     QTest::mouseClick(form.button, Qt::LeftButton);

@@ -25,12 +25,27 @@ struct Step
     QRect rect; // MoveTo and LineTo: the point in topLeft(); SetPen: colour in x, width in y
 };
 
-Step MoveTo(int x, int y) { return {Step::MoveTo, QRect(x, y, 1, 1)}; }
-Step LineTo(int x, int y) { return {Step::LineTo, QRect(x, y, 1, 1)}; }
-Step FillRect(const QRect &rect) { return {Step::FillRect, rect}; }
-Step SetPen(QRgb color, int width) { return {Step::SetPen, QRect(int(color & 0xffffff), width, 1, 1)}; }
+Step MoveTo(int x, int y)
+{
+    return {Step::MoveTo, QRect(x, y, 1, 1)};
+}
+Step LineTo(int x, int y)
+{
+    return {Step::LineTo, QRect(x, y, 1, 1)};
+}
+Step FillRect(const QRect &rect)
+{
+    return {Step::FillRect, rect};
+}
+Step SetPen(QRgb color, int width)
+{
+    return {Step::SetPen, QRect(int(color & 0xffffff), width, 1, 1)};
+}
 
-TColor ToTColor(QRgb rgb) { return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb)); }
+TColor ToTColor(QRgb rgb)
+{
+    return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
 
 QImage Blank(QSize size)
 {
@@ -44,16 +59,22 @@ QImage OnCanvas(QSize size, const QList<Step> &steps, QList<QRect> *changed = nu
 {
     QImage image = Blank(size);
     TCanvas canvas([&]() -> QImage & { return image; },
-                   [&](const QRect &rect) {
-                       if (changed)
-                           *changed << rect;
-                   });
+        [&](const QRect &rect) {
+            if (changed)
+                *changed << rect;
+        });
     canvas.Brush.Color = clWhite;
     for (const Step &step : steps) {
         switch (step.kind) {
-        case Step::MoveTo: canvas.MoveTo(step.rect.x(), step.rect.y()); break;
-        case Step::LineTo: canvas.LineTo(step.rect.x(), step.rect.y()); break;
-        case Step::FillRect: canvas.FillRect(step.rect); break;
+        case Step::MoveTo:
+            canvas.MoveTo(step.rect.x(), step.rect.y());
+            break;
+        case Step::LineTo:
+            canvas.LineTo(step.rect.x(), step.rect.y());
+            break;
+        case Step::FillRect:
+            canvas.FillRect(step.rect);
+            break;
         case Step::SetPen:
             canvas.Pen.Color = ToTColor(QRgb(step.rect.x()));
             canvas.Pen.Width = step.rect.y();
@@ -76,13 +97,17 @@ QImage ByQPainter(QSize size, const QList<Step> &steps)
     QPoint pen;
     for (const Step &step : steps) {
         switch (step.kind) {
-        case Step::MoveTo: pen = step.rect.topLeft(); break;
+        case Step::MoveTo:
+            pen = step.rect.topLeft();
+            break;
         case Step::LineTo:
             painter.setPen(QPen(color, width, Qt::SolidLine, width > 1 ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
             painter.drawLine(pen, step.rect.topLeft());
             pen = step.rect.topLeft();
             break;
-        case Step::FillRect: painter.fillRect(step.rect, Qt::white); break;
+        case Step::FillRect:
+            painter.fillRect(step.rect, Qt::white);
+            break;
         case Step::SetPen:
             color = QColor::fromRgb(QRgb(step.rect.x()));
             width = step.rect.y();
@@ -178,23 +203,21 @@ void CanvasTest::curvesOverCurves()
 void CanvasTest::lines_data()
 {
     QTest::addColumn<QList<Step>>("steps");
-    QTest::newRow("wide, all directions") << QList<Step>{
-        SetPen(Blue, 3), MoveTo(20, 20), LineTo(30, 20), LineTo(30, 30), LineTo(20, 30), LineTo(20, 20),
-        LineTo(33, 27), LineTo(8, 10), LineTo(25, 5), LineTo(22, 36)};
-    QTest::newRow("wide, over the right and bottom edges") << QList<Step>{
-        SetPen(Blue, 3), MoveTo(30, 10), LineTo(41, 14), LineTo(35, 31), LineTo(39, 28)};
-    QTest::newRow("wide, at and over the left and top edges") << QList<Step>{
-        SetPen(Blue, 3), MoveTo(10, 0), LineTo(0, 12), LineTo(-3, 20), LineTo(6, 2), LineTo(3, 3)};
+    QTest::newRow("wide, all directions") << QList<Step>{SetPen(Blue, 3), MoveTo(20, 20), LineTo(30, 20),
+        LineTo(30, 30), LineTo(20, 30), LineTo(20, 20), LineTo(33, 27), LineTo(8, 10), LineTo(25, 5), LineTo(22, 36)};
+    QTest::newRow("wide, over the right and bottom edges")
+        << QList<Step>{SetPen(Blue, 3), MoveTo(30, 10), LineTo(41, 14), LineTo(35, 31), LineTo(39, 28)};
+    QTest::newRow("wide, at and over the left and top edges")
+        << QList<Step>{SetPen(Blue, 3), MoveTo(10, 0), LineTo(0, 12), LineTo(-3, 20), LineTo(6, 2), LineTo(3, 3)};
     QTest::newRow("wide dot") << QList<Step>{SetPen(Blue, 3), MoveTo(12, 12), LineTo(12, 12)};
     QTest::newRow("widths 2, 4 and 5") << QList<Step>{
-        SetPen(Blue, 2), MoveTo(5, 5), LineTo(17, 9), SetPen(Red, 4), LineTo(30, 25),
-        SetPen(Blue, 5), LineTo(12, 28)};
-    QTest::newRow("colour changes within a run") << QList<Step>{
-        SetPen(Blue, 3), MoveTo(5, 20), LineTo(15, 10), SetPen(Red, 3), LineTo(25, 20), LineTo(35, 10)};
+        SetPen(Blue, 2), MoveTo(5, 5), LineTo(17, 9), SetPen(Red, 4), LineTo(30, 25), SetPen(Blue, 5), LineTo(12, 28)};
+    QTest::newRow("colour changes within a run")
+        << QList<Step>{SetPen(Blue, 3), MoveTo(5, 20), LineTo(15, 10), SetPen(Red, 3), LineTo(25, 20), LineTo(35, 10)};
     QTest::newRow("move breaks the run") << QList<Step>{
         SetPen(Blue, 3), MoveTo(5, 5), LineTo(15, 15), MoveTo(25, 5), LineTo(15, 15)};
-    QTest::newRow("thin lines leave out their ends") << QList<Step>{
-        SetPen(Red, 1), MoveTo(5, 5), LineTo(30, 12), LineTo(12, 25), SetPen(Blue, 3), LineTo(30, 25)};
+    QTest::newRow("thin lines leave out their ends")
+        << QList<Step>{SetPen(Red, 1), MoveTo(5, 5), LineTo(30, 12), LineTo(12, 25), SetPen(Blue, 3), LineTo(30, 25)};
     QTest::newRow("wipe between lines") << QList<Step>{
         SetPen(Blue, 3), MoveTo(5, 5), LineTo(35, 25), FillRect(QRect(10, 0, 10, 30)), LineTo(5, 25)};
 }

@@ -74,10 +74,9 @@ void FloodFillTest::shapes_data()
         << QStringList{".....", ".###.", ".#.#.", ".#.#.", "....."} << QPoint(2, 2) << surface
         << QStringList{"ooooo", "o###o", "o#o#o", "o#o#o", "ooooo"} << QRect(0, 0, 5, 5);
     QTest::newRow("seed on another colour: nothing")
-        << QStringList{"...", ".#.", "..."} << QPoint(1, 1) << surface << QStringList{"...", ".#.", "..."}
-        << QRect();
-    QTest::newRow("seed outside: nothing") << QStringList{"...", "..."} << QPoint(3, 0) << surface
-                                           << QStringList{"...", "..."} << QRect();
+        << QStringList{"...", ".#.", "..."} << QPoint(1, 1) << surface << QStringList{"...", ".#.", "..."} << QRect();
+    QTest::newRow("seed outside: nothing")
+        << QStringList{"...", "..."} << QPoint(3, 0) << surface << QStringList{"...", "..."} << QRect();
     QTest::newRow("border mode fills up to the border colour")
         << QStringList{".....", ".###.", ".#o#.", ".###.", "....."} << QPoint(2, 2) << border
         << QStringList{".....", ".###.", ".#o#.", ".###.", "....."} << QRect(2, 2, 1, 1);

@@ -51,7 +51,7 @@ void FontsAbsentTest::initTestCase()
     const QStringList families = QFontDatabase::families();
     for (const QString &family : families)
         QVERIFY2(!family.contains(QLatin1String("Liberation")),
-                 qPrintable(QStringLiteral("the fonts under test are installed here: %1").arg(family)));
+            qPrintable(QStringLiteral("the fonts under test are installed here: %1").arg(family)));
     QVERIFY2(families.contains(QStringLiteral("DejaVu Sans")), qPrintable(families.join(", ")));
 
     Application->CreateForm(Form1);
@@ -76,7 +76,7 @@ void FontsAbsentTest::labelsShow()
     QVERIFY(label);
     QVERIFY(label->isVisible());
     QVERIFY2(label->width() > 0 && label->height() > 0,
-             qPrintable(QStringLiteral("%1x%2").arg(label->width()).arg(label->height())));
+        qPrintable(QStringLiteral("%1x%2").arg(label->width()).arg(label->height())));
     // The stand-in face is drawn at the stored pixel size.
     QCOMPARE(QFontInfo(label->font()).pixelSize(), label->font().pixelSize());
     QVERIFY(!QFontInfo(label->font()).family().contains(QLatin1String("Liberation")));

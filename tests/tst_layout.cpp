@@ -77,11 +77,10 @@ void LayoutTest::backdropSettings()
 
 void LayoutTest::controlsInCreationOrder()
 {
-    const QStringList expected{
-        "IMG",     "Label1",  "Image1",  "Image2",  "Label3",  "Label4",  "lblLm1",  "lblLm2",  "Label7",
-        "lblEc1",  "Label9",  "lblEc2",  "lblLm",   "lblEc",   "Shape1",  "Shape2",  "Label5",  "Label6",
-        "Label8",  "Label10", "Label11", "Label12", "Label13", "Label14", "lblT",    "Label16", "Label17",
-        "Label18", "Label19", "Label20", "Label21", "Button1", "Button4", "TrackBar1"};
+    const QStringList expected{"IMG", "Label1", "Image1", "Image2", "Label3", "Label4", "lblLm1", "lblLm2", "Label7",
+        "lblEc1", "Label9", "lblEc2", "lblLm", "lblEc", "Shape1", "Shape2", "Label5", "Label6", "Label8", "Label10",
+        "Label11", "Label12", "Label13", "Label14", "lblT", "Label16", "Label17", "Label18", "Label19", "Label20",
+        "Label21", "Button1", "Button4", "TrackBar1"};
     QStringList names;
     for (QObject *child : form->children())
         if (child->isWidgetType())
@@ -143,8 +142,8 @@ void LayoutTest::labels_data()
         {"Label21", 750, 560, mu, sans, 27, true, true, 15},
     };
     for (const Row &r : rows)
-        QTest::newRow(r.name) << QString(r.name) << QPoint(r.left, r.top) << r.text << r.family << r.size
-                              << r.italic << r.transparent << r.designWidth;
+        QTest::newRow(r.name) << QString(r.name) << QPoint(r.left, r.top) << r.text << r.family << r.size << r.italic
+                              << r.transparent << r.designWidth;
 }
 
 void LayoutTest::labels()
@@ -175,7 +174,7 @@ void LayoutTest::labels()
         QCOMPARE(label->pos(), place);
     // The stand-in faces keep the widths the layout was designed with.
     QVERIFY2(qAbs(label->width() - designWidth) <= 3,
-             qPrintable(QStringLiteral("width %1, designed %2").arg(label->width()).arg(designWidth)));
+        qPrintable(QStringLiteral("width %1, designed %2").arg(label->width()).arg(designWidth)));
 }
 
 void LayoutTest::fixedControls_data()

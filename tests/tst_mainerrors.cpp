@@ -124,8 +124,8 @@ void MainErrorsTest::brokenPicture_data()
     QTest::newRow("heading cut in its header") << ":/heading.jpg" << heading.left(60) << notJpeg;
     QTest::newRow("heading cut in its scan") << ":/heading.jpg" << heading.left(heading.size() * 2 / 3) << notJpeg;
     QTest::newRow("heading scrambled") << ":/heading.jpg" << scrambled << notJpeg;
-    QTest::newRow("close box not a bitmap")
-        << ":/closebox.bmp" << QByteArray("BM\x10\0\0\0garbage", 14) << "The picture :/closebox.bmp is not a readable bitmap.";
+    QTest::newRow("close box not a bitmap") << ":/closebox.bmp" << QByteArray("BM\x10\0\0\0garbage", 14)
+                                            << "The picture :/closebox.bmp is not a readable bitmap.";
 }
 
 // The window is not built, the display shows one clear message naming the picture, and
@@ -187,8 +187,8 @@ void MainErrorsTest::brokenPictureInTheMessageBox()
     TForm1 *form = createMainWindow(); // returns once the box is closed
     closer.stop();
     QVERIFY(!form);
-    QVERIFY2(boxText.startsWith(QLatin1String("The picture :/heading.jpg is not a readable JPEG: ")),
-             qPrintable(boxText));
+    QVERIFY2(
+        boxText.startsWith(QLatin1String("The picture :/heading.jpg is not a readable JPEG: ")), qPrintable(boxText));
     QCOMPARE(boxIcon, QMessageBox::Critical);
     QVERIFY(!QApplication::activeModalWidget());
 }

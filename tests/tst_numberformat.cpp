@@ -77,8 +77,7 @@ public:
 
     // Floor division; true when something was left over. Given a std::integral_constant,
     // the compiler multiplies instead of dividing, which the huge values need.
-    template <typename Divisor>
-    bool Divide(Divisor d)
+    template <typename Divisor> bool Divide(Divisor d)
     {
         const std::uint64_t divisor = d;
         std::uint64_t rem = 0;
@@ -281,8 +280,8 @@ std::string ReferenceFixed(long double value, int decimals)
 QString Describe(long double value)
 {
     const Extended b = BitsOf(value);
-    return QString::asprintf("%.25Lg (bits %04x:%016llx)", value, unsigned(b.signExponent),
-                             static_cast<unsigned long long>(b.mantissa));
+    return QString::asprintf(
+        "%.25Lg (bits %04x:%016llx)", value, unsigned(b.signExponent), static_cast<unsigned long long>(b.mantissa));
 }
 
 // The readouts as the radiation model computes them: float T, long double arithmetic,
@@ -383,8 +382,8 @@ std::vector<long double> Generate(Family family)
             }
         break;
     case Family::Huge:
-        v = {LDBL_MAX, -LDBL_MAX, 1e18L, 1e19L, 1e4000L, 123456789012345678.5L,
-             999999999999999999.5L, 9999999999999999999.0L};
+        v = {LDBL_MAX, -LDBL_MAX, 1e18L, 1e19L, 1e4000L, 123456789012345678.5L, 999999999999999999.5L,
+            9999999999999999999.0L};
         for (long double p = 1e18L; p < LDBL_MAX / 10; p *= 10) {
             v.push_back(p);
             v.push_back(std::nextafter(p, HUGE_VALL));
@@ -450,8 +449,8 @@ public:
         // Run as a child by locale(): print under the environment given, then leave before
         // any test runs, as the separator is read once per process.
         if (qEnvironmentVariableIsSet(ChildVariable)) {
-            const QString text = Format(QStringLiteral("%1.2f"), 3.625L) + QLatin1Char('\n') +
-                                 Format(QStringLiteral("%1.0f"), 1234567.0L) + QLatin1Char('\n');
+            const QString text = Format(QStringLiteral("%1.2f"), 3.625L) + QLatin1Char('\n')
+                + Format(QStringLiteral("%1.0f"), 1234567.0L) + QLatin1Char('\n');
             std::fputs(text.toUtf8().constData(), stdout);
             std::fflush(stdout);
             std::exit(0);
@@ -588,8 +587,12 @@ void TestNumberFormat::readouts_data()
     };
     // 2900/800 = 3.625 and 2900/928 = 3.125 are exact halves and round up.
     const Row rows[] = {
-        {300, "9.67", "459 "},       {800, "3.63", "23224 "},     {928, "3.13", "42051 "},
-        {1200, "2.42", "117573 "},   {1500, "1.93", "287044 "},   {2000, "1.45", "907200 "},
+        {300, "9.67", "459 "},
+        {800, "3.63", "23224 "},
+        {928, "3.13", "42051 "},
+        {1200, "2.42", "117573 "},
+        {1500, "1.93", "287044 "},
+        {2000, "1.45", "907200 "},
     };
     for (const QString &separator : {QStringLiteral("."), QStringLiteral(",")})
         for (const Row &row : rows) {
@@ -661,14 +664,11 @@ void TestNumberFormat::locale_data()
     QTest::newRow("LC_ALL=cs_CZ") << QStringList{"LC_ALL=cs_CZ.UTF-8"} << "cs_CZ.UTF-8" << comma;
     QTest::newRow("LC_NUMERIC=fr_FR over LANG=C")
         << QStringList{"LC_NUMERIC=fr_FR.UTF-8", "LANG=C"} << "fr_FR.UTF-8" << comma;
-    QTest::newRow("LC_ALL=C over LANG=cs_CZ")
-        << QStringList{"LC_ALL=C", "LANG=cs_CZ.UTF-8"} << "C" << point;
-    QTest::newRow("LC_ALL=de_DE over LANG=C")
-        << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=C"} << "de_DE.UTF-8" << comma;
+    QTest::newRow("LC_ALL=C over LANG=cs_CZ") << QStringList{"LC_ALL=C", "LANG=cs_CZ.UTF-8"} << "C" << point;
+    QTest::newRow("LC_ALL=de_DE over LANG=C") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=C"} << "de_DE.UTF-8" << comma;
     QTest::newRow("LC_ALL=C over LC_NUMERIC=cs_CZ")
         << QStringList{"LC_ALL=C", "LC_NUMERIC=cs_CZ.UTF-8"} << "C" << point;
-    QTest::newRow("empty LC_ALL ignored") << QStringList{"LC_ALL=", "LANG=cs_CZ.UTF-8"} << "cs_CZ.UTF-8"
-                                          << comma;
+    QTest::newRow("empty LC_ALL ignored") << QStringList{"LC_ALL=", "LANG=cs_CZ.UTF-8"} << "cs_CZ.UTF-8" << comma;
     QTest::newRow("LANGUAGE does not count") << QStringList{"LANGUAGE=cs", "LANG=C"} << "C" << point;
     QTest::newRow("locale not installed") << QStringList{"LANG=xx_YY.UTF-8"} << "C" << point;
 }
@@ -681,8 +681,7 @@ void TestNumberFormat::locale()
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const QString &key : env.keys())
-        if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") ||
-            key == QLatin1String("LANGUAGE"))
+        if (key.startsWith(QLatin1String("LC_")) || key == QLatin1String("LANG") || key == QLatin1String("LANGUAGE"))
             env.remove(key);
     for (const QString &assignment : environment)
         env.insert(assignment.section(QLatin1Char('='), 0, 0), assignment.section(QLatin1Char('='), 1));
@@ -698,8 +697,8 @@ void TestNumberFormat::locale()
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
     if (lines[0] != expected && !LocaleInstalled(effectiveLocale))
-        QSKIP(qPrintable(QStringLiteral("locale %1 is not installed here (scripts/setup.sh test makes it)")
-                             .arg(effectiveLocale)));
+        QSKIP(qPrintable(
+            QStringLiteral("locale %1 is not installed here (scripts/setup.sh test makes it)").arg(effectiveLocale)));
     QCOMPARE(lines[0], expected);
     QCOMPARE(lines[1], QStringLiteral("1234567")); // never a thousands separator
 }

@@ -14,8 +14,7 @@
 Q_DECLARE_METATYPE(long double)
 
 namespace QTest {
-template<>
-inline char *toString(const long double &value)
+template <> inline char *toString(const long double &value)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.21Lg (%La)", value, value);
@@ -43,12 +42,9 @@ void TestRadiation::results_data()
     QTest::addColumn<long double>("expected");
 
     // 2900 / T rounded to extended.
-    QTest::newRow("Wien peak 1500 K = 1.9333...")
-        << Formula::WienPeak << 1500 << 0.0f << 0xf777777777777777p-63L;
-    QTest::newRow("Wien peak 300 K = 9.6666...")
-        << Formula::WienPeak << 300 << 0.0f << 0x9aaaaaaaaaaaaaabp-60L;
-    QTest::newRow("Wien peak 2000 K = 1.45")
-        << Formula::WienPeak << 2000 << 0.0f << 0xb99999999999999ap-63L;
+    QTest::newRow("Wien peak 1500 K = 1.9333...") << Formula::WienPeak << 1500 << 0.0f << 0xf777777777777777p-63L;
+    QTest::newRow("Wien peak 300 K = 9.6666...") << Formula::WienPeak << 300 << 0.0f << 0x9aaaaaaaaaaaaaabp-60L;
+    QTest::newRow("Wien peak 2000 K = 1.45") << Formula::WienPeak << 2000 << 0.0f << 0xb99999999999999ap-63L;
 
     // T^4 (exact) times the double nearest 5.67e-8, which lies a little below it.
     QTest::newRow("emittance 1500 K = 287043.74999999999076...")
@@ -60,8 +56,7 @@ void TestRadiation::results_data()
 
     // Float results. Far below the smallest normal float the value underflows to 0;
     // a little below, it must survive as a denormal, not be flushed.
-    QTest::newRow("radiance 0.5 um 300 K underflows to 0")
-        << Formula::Radiance << 300 << 0.5f << 0.0L;
+    QTest::newRow("radiance 0.5 um 300 K underflows to 0") << Formula::Radiance << 300 << 0.5f << 0.0L;
     QTest::newRow("radiance 0.6 um 300 K is denormal")
         << Formula::Radiance << 300 << 0.6f << static_cast<long double>(0x1.6de8p-135f);
     QTest::newRow("radiance 0.5 um 385 K is denormal")

@@ -59,11 +59,16 @@ void ReadoutsTest::start_data()
     QTest::addColumn<int>("kelvin");
     QTest::addColumn<QString>("peak");
     QTest::addColumn<QString>("emittance");
-    QTest::newRow("300 K") << 300 << "9.67" << "459 ";
-    QTest::newRow("800 K, exact half 3.625 rounds up") << 800 << "3.63" << "23224 ";
-    QTest::newRow("928 K, exact half 3.125 rounds up") << 928 << "3.13" << "42051 ";
-    QTest::newRow("1500 K") << 1500 << "1.93" << "287044 ";
-    QTest::newRow("2000 K") << 2000 << "1.45" << "907200 ";
+    QTest::newRow("300 K") << 300 << "9.67"
+                           << "459 ";
+    QTest::newRow("800 K, exact half 3.625 rounds up") << 800 << "3.63"
+                                                       << "23224 ";
+    QTest::newRow("928 K, exact half 3.125 rounds up") << 928 << "3.13"
+                                                       << "42051 ";
+    QTest::newRow("1500 K") << 1500 << "1.93"
+                            << "287044 ";
+    QTest::newRow("2000 K") << 2000 << "1.45"
+                            << "907200 ";
 }
 
 void ReadoutsTest::start()
@@ -93,7 +98,7 @@ void ReadoutsTest::unitsAbutNumbers()
         const QFontMetrics metrics(form->lblEc->font());
         const QString digits = form->lblEc->text().trimmed();
         QCOMPARE(form->lblEc1->x() - form->lblEc->x() - metrics.horizontalAdvance(digits),
-                 metrics.horizontalAdvance(QLatin1Char(' ')));
+            metrics.horizontalAdvance(QLatin1Char(' ')));
         // Only the horizontal places move.
         QCOMPARE(form->lblLm1->y(), lmUnitTop);
         QCOMPARE(form->lblEc1->y(), ecUnitTop);

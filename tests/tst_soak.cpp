@@ -33,8 +33,8 @@ const long MaxGrowth = 1024 * 1024;
 
 const QRgb White = qRgb(255, 255, 255);
 // The five curve colours, in the order "Start" uses them.
-const QRgb CurveColours[] = {qRgb(91, 153, 247), qRgb(247, 54, 10), qRgb(247, 131, 150), qRgb(247, 140, 36),
-                             qRgb(56, 111, 51)};
+const QRgb CurveColours[]
+    = {qRgb(91, 153, 247), qRgb(247, 54, 10), qRgb(247, 131, 150), qRgb(247, 140, 36), qRgb(56, 111, 51)};
 
 long ResidentBytes()
 {
@@ -142,7 +142,7 @@ void SoakTest::residentMemoryStaysFlat()
     QVERIFY(residentAtEnd > 0);
     const long growth = residentAtEnd - residentAfterWarmUp;
     qInfo("resident memory after %d rounds: %ld KiB; after %d more: %ld KiB (growth %ld KiB)", WarmUp,
-          residentAfterWarmUp / 1024, Rounds - WarmUp, residentAtEnd / 1024, growth / 1024);
+        residentAfterWarmUp / 1024, Rounds - WarmUp, residentAtEnd / 1024, growth / 1024);
     QVERIFY2(growth < MaxGrowth, qPrintable(QStringLiteral("grew by %1 bytes").arg(growth)));
 }
 
@@ -169,7 +169,7 @@ void SoakTest::startAfterwardsDrawsTheCurve()
     for (const QPoint &p : SpectrumPolyline(float(kelvin), 497))
         if (p.y() < 497)
             QVERIFY2((raster.pixel(p) | 0xff000000u) == expected,
-                     qPrintable(QStringLiteral("(%1,%2) is #%3").arg(p.x()).arg(p.y()).arg(raster.pixel(p), 0, 16)));
+                qPrintable(QStringLiteral("(%1,%2) is #%3").arg(p.x()).arg(p.y()).arg(raster.pixel(p), 0, 16)));
     // ...and nothing else is drawn: all the earlier curves are gone.
     int curve = 0;
     for (int y = 0; y < raster.height(); ++y) {

@@ -82,8 +82,8 @@ void TestSpectrum::rowRange()
     QFETCH(int, bottom);
 
     const Points points = polyline(kelvin);
-    const auto [lowest, highest] = std::minmax_element(
-        points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
+    const auto [lowest, highest]
+        = std::minmax_element(points.begin(), points.end(), [](QPoint a, QPoint b) { return a.y() < b.y(); });
     QCOMPARE(lowest->y(), top);
     QCOMPARE(highest->y(), bottom);
 }
@@ -95,8 +95,7 @@ void TestSpectrum::highestRow_data()
     QTest::addColumn<QList<int>>("columns");
 
     QTest::newRow("2000 K, samples 2.5 and 2.6 um") << 2000 << 73 << QList<int>{87, 90};
-    QTest::newRow("1500 K, samples 3.3 to 3.6 um")
-        << 1500 << 318 << QList<int>{115, 118, 122, 125};
+    QTest::newRow("1500 K, samples 3.3 to 3.6 um") << 1500 << 318 << QList<int>{115, 118, 122, 125};
 }
 
 // The peak's row and exactly the samples that reach it.
@@ -127,19 +126,32 @@ void TestSpectrum::leftEnd_data()
     // At low temperatures the left end lies a hair above the baseline: 497 minus a tiny
     // product truncates to 496 in extended precision but rounds back to 497 in double.
     // One row per pattern of moved points (index of the moved points in the name).
-    QTest::newRow("300 K, double moves 6+7") << 300 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 497}, {35, 496}, {38, 496}};
-    QTest::newRow("308 K, double moves 6") << 308 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 497}, {35, 496}, {38, 496}};
-    QTest::newRow("316 K, double moves 5+6") << 316 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("337 K, double moves 5") << 337 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("353 K, double moves 4+5") << 353 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("372 K, double moves 4") << 372 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("400 K, double moves 3+4") << 400 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("415 K, double moves 3") << 415 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("462 K, double moves 2+3") << 462 << Points{{5, 497}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("469 K, double moves 2") << 469 << Points{{5, 497}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("548 K, double moves 0") << 548 << Points{{5, 496}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("549 K, double moves 0+1") << 549 << Points{{5, 496}, {17, 496}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
-    QTest::newRow("641 K, double moves 1") << 641 << Points{{5, 496}, {17, 496}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("300 K, double moves 6+7")
+        << 300 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 497}, {35, 496}, {38, 496}};
+    QTest::newRow("308 K, double moves 6")
+        << 308 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 497}, {35, 496}, {38, 496}};
+    QTest::newRow("316 K, double moves 5+6")
+        << 316 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("337 K, double moves 5")
+        << 337 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 497}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("353 K, double moves 4+5")
+        << 353 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("372 K, double moves 4")
+        << 372 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 497}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("400 K, double moves 3+4")
+        << 400 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("415 K, double moves 3")
+        << 415 << Points{{5, 497}, {17, 497}, {21, 497}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("462 K, double moves 2+3")
+        << 462 << Points{{5, 497}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("469 K, double moves 2")
+        << 469 << Points{{5, 497}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("548 K, double moves 0")
+        << 548 << Points{{5, 496}, {17, 497}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("549 K, double moves 0+1")
+        << 549 << Points{{5, 496}, {17, 496}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
+    QTest::newRow("641 K, double moves 1")
+        << 641 << Points{{5, 496}, {17, 496}, {21, 496}, {24, 496}, {28, 496}, {31, 496}, {35, 496}, {38, 496}};
 }
 
 // The pen's start and the first seven samples.
