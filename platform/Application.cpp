@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmapCache>
+#include <QThreadPool>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,12 @@ void TApplication::Initialize()
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The main form's close ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Left alone, the program should not wake up at all. Qt blends large images on its
+    // thread pool, whose threads end themselves 30 s after the last such paint: they stay
+    // parked instead. The style keeps drawn bevels in the pixmap cache, which a timer
+    // trims 30 s after the last entry: the few controls are drawn afresh instead.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    QPixmapCache::setCacheLimit(0);
     // A log-off asks every form whether it may close.
     QObject::connect(qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this] {
         for (TForm *form : forms_)

@@ -1,13 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Left alone, the program sleeps: no timer, no animation, no thread of it wakes up, neither
 # after start-up nor after a Start, a slider key and the pointer resting on a button.
-# Counted as context switches of all its threads over a few quiet seconds.
+# Counted as context switches of all its threads over quiet stretches, the first one long
+# enough for Qt's clean-ups that wait 30 s after the last paint.
 import glob
 import time
 
 from desktop import MAIN, Desktop, check, program_path, run, wait_for
 
 QUIET = 3.0  # seconds of nobody touching it
+# Qt's deferred clean-ups (pixmap cache, thread pool) run 30 s after the last paint.
+LONG_QUIET = 32.0
 START = (504, 208, 75, 25)
 SLIDER = (504, 64, 150, 45)
 
@@ -27,9 +30,9 @@ def switches(pid):
     return counts
 
 
-def wake_ups(pid):
+def wake_ups(pid, seconds):
     before = switches(pid)
-    time.sleep(QUIET)
+    time.sleep(seconds)
     after = switches(pid)
     return {thread: count - before.get(thread, 0) for thread, count in after.items()
             if count - before.get(thread, 0) > 0}
@@ -45,13 +48,14 @@ def body(results):
                      lambda: wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active"),
                      required=True)
 
-        def quiet(what):
+        def quiet(what, seconds=QUIET):
             # Whatever the last input set going has a second to finish.
             time.sleep(1)
-            woken = wake_ups(program.pid)
+            woken = wake_ups(program.pid, seconds)
             check(not woken, f"{what}: threads woke up while nobody touched the program: {woken}")
 
-        results.case("asleep after start-up", lambda: quiet("after start-up"))
+        results.case("asleep for half a minute after start-up",
+                     lambda: quiet("after start-up", LONG_QUIET))
 
         def after_use():
             # A click each on Start and on the slider, a key for the slider, then the focus
