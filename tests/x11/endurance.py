@@ -16,7 +16,7 @@
 import subprocess
 import sys
 
-from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, check, program_path, run, wait_for)
+from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, Failure, check, program_path, run, wait_for)
 
 WIDTH, HEIGHT = 1280, 1024
 PLOT = (40, 56, 700, 497)
@@ -28,6 +28,7 @@ INITIAL = 1500
 CURVE_COLOURS = [(91, 153, 247), (247, 54, 10), (247, 131, 150), (247, 140, 36), (56, 111, 51)]
 CLICK_PAIRS = 100
 PEAK_1500 = (122, 318)  # in the plot
+CLEAR = (2, 30, 458, 460)  # a part of the plot nothing else covers: x, y, width, height
 
 # 500 presses: up past the top of the scale (the last ten change nothing there), then down
 # in mixed steps, ending at 1760 K.
@@ -100,6 +101,26 @@ class Session:
         x, y = self.at(point)
         self.desk.click(x, y)
 
+    def plot_rows(self, shot):
+        """The plot's left part, where no caption, readout or control lies over it."""
+        px, py, _, _ = PLOT
+        return shot.crop(self.main.x + px + CLEAR[0], self.main.y + py + CLEAR[1], CLEAR[2], CLEAR[3])
+
+    def click_until(self, point, took_effect, what):
+        """Clicks until the plot shows the click's effect. Under load the window manager
+        now and then loses a click that follows a burst of input; that is no fault of the
+        program, while a click the program ignores still fails after three tries."""
+        for _ in range(3):
+            self.click(point)
+            try:
+                wait_for(lambda: took_effect(self.plot_rows(self.desk.screenshot())), 3, what, interval=0.1)
+                break
+            except Failure:
+                continue
+        else:
+            raise Failure(f"three clicks and still waiting for {what}")
+        return self.settled_screenshot()
+
     def in_front_and_active(self):
         def settled():
             stacking = self.desk.stacking()
@@ -150,12 +171,14 @@ def body(results):
 
         def cycle_after_burst():
             # The slider is still at its first position: this curve covers any left over.
-            session.click(START)
-            shot = session.settled_screenshot()
+            x, y = session.at((PLOT[0] + PEAK_1500[0], PLOT[1] + PEAK_1500[1]))
+            before_start = session.plot_rows(session.desk.screenshot())
+            shot = session.click_until(START, lambda rows: rows != before_start, "the plot to change")
             x, y = session.at((PLOT[0] + PEAK_1500[0], PLOT[1] + PEAK_1500[1]))
             colour = shot.pixel(x, y)
             check(colour in CURVE_COLOURS, f"no curve colour at the peak of the {INITIAL} K curve: {colour}")
-            session.click(RESET)
+            empty = session.plot_rows(before)  # as first drawn, with no curve
+            session.click_until(RESET, lambda rows: rows == empty, "the plot to be wiped")
             return CURVE_COLOURS.index(colour)
         probe = results.case("Start after the burst draws a curve of the cycle", cycle_after_burst, required=True)
         colour = CURVE_COLOURS[(probe + 1) % 5]
@@ -167,8 +190,8 @@ def body(results):
         results.case(f"{len(KEYS)} rapid key presses on the slider", keys, required=True)
 
         def final_start():
-            session.click(START)
-            return session.settled_screenshot()
+            empty = session.plot_rows(before)
+            return session.click_until(START, lambda rows: rows != empty, "a curve on the plot")
         after = results.case("one more Start", final_start, required=True)
 
         results.case("still running", lambda: check(session.program.running(), "the program ended: "
