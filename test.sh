@@ -7,7 +7,4 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DBLACKBODY_WERROR=$werror >/dev/null
 cmake --build build/test -j"$(nproc)"
-cd build/test
-# The real-window tests drive a window manager under load; one that fails is run once
-# more, so a lost click does not fail the suite while a real fault still fails twice.
-ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@"
+exec scripts/run-suite.sh build/test "$@"

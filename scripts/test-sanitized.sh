@@ -32,7 +32,7 @@ export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppres
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 
 status=0
-(cd "$build" && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2 "$@") || status=$?
+scripts/run-suite.sh "$build" "$@" || status=$?
 
 found=0
 for report in "$reports"/*; do

@@ -1,17 +1,16 @@
 # SPDX-License-Identifier: MIT
 """An accessibility stack for the tests, as a desktop session has one.
 
-On a Desktop (../x11/desktop.py): a private D-Bus session bus, the AT-SPI bus launcher on
-it (which starts the accessibility bus and its registry), and, in this process, Debian's
-AT-SPI client library (pyatspi) connected to that bus, reading what a screen reader reads.
+On a Desktop (../x11/desktop.py), on the desktop's private D-Bus session bus: the AT-SPI
+bus launcher (which starts the accessibility bus and its registry), and, in this process,
+Debian's AT-SPI client library (pyatspi) connected to that bus, reading what a screen
+reader reads.
 Everything started here is stopped again.
 """
 
 import os
-import select
 import signal
 import subprocess
-import time
 
 from desktop import _die_with_parent, check, wait_for
 
@@ -23,7 +22,6 @@ class AtspiSession:
         self.desk = desk
         self.address = None
         self.pyatspi = None
-        self._bus = None
         self._launcher = None
 
     def __enter__(self):
@@ -39,7 +37,8 @@ class AtspiSession:
         return False
 
     def start(self):
-        self._start_session_bus()
+        check(self.desk.bus_address, "the desktop has no session bus")
+        self.address = self.desk.bus_address
         env = self._env()
         self._launcher = subprocess.Popen(
             [LAUNCHER, "--launch-immediately", "--a11y=1"], stdin=subprocess.DEVNULL,
@@ -79,33 +78,8 @@ class AtspiSession:
     def _log(self, name):
         return open(os.path.join(self.desk.tmp, name), "wb")
 
-    def _start_session_bus(self):
-        read_end, write_end = os.pipe()
-        try:
-            self._bus = subprocess.Popen(
-                ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
-                pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=self._log("dbus.log"), env=self.desk.env, cwd=self.desk.tmp, start_new_session=True,
-                preexec_fn=_die_with_parent(signal.SIGTERM))
-        finally:
-            os.close(write_end)
-        text = b""
-        deadline = time.monotonic() + 15
-        try:
-            while not text.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                check(remaining > 0 and self._bus.poll() is None, "dbus-daemon did not start")
-                ready, _, _ = select.select([read_end], [], [], remaining)
-                if ready:
-                    chunk = os.read(read_end, 256)
-                    check(chunk, "dbus-daemon did not start")
-                    text += chunk
-        finally:
-            os.close(read_end)
-        self.address = text.decode().strip()
-
     def stop(self):
-        for attr in ("_launcher", "_bus"):
+        for attr in ("_launcher",):
             process = getattr(self, attr)
             if process is None:
                 continue

@@ -74,13 +74,26 @@ def _die_with_parent(sig):
     return prepare
 
 
+def _end_group(process):
+    for sig in (signal.SIGTERM, signal.SIGKILL):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            pass
+        try:
+            process.wait(timeout=5)
+            return
+        except subprocess.TimeoutExpired:
+            continue
+
+
 def clean_environment():
     """The caller's environment without anything that points at another display,
     session or Qt setting of the developer's."""
     env = {}
     for key, value in os.environ.items():
         if key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
-                   "DBUS_SESSION_BUS_ADDRESS", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
+                   "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
                    "XDG_CURRENT_DESKTOP", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
                    "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
             continue
@@ -204,15 +217,39 @@ class Program:
                 pass
 
 
-class Desktop:
-    """Xvfb + openbox on a display of their own. Use as a context manager."""
+def read_line_from(process, read_end, timeout, what):
+    """The first line a child writes to the pipe it was handed (its display number, its
+    bus address); fails if it ends or says nothing within timeout seconds."""
+    text = b""
+    deadline = time.monotonic() + timeout
+    while not text.endswith(b"\n"):
+        remaining = deadline - time.monotonic()
+        check(remaining > 0 and process.poll() is None, f"{what} did not start")
+        ready, _, _ = select.select([read_end], [], [], remaining)
+        if ready:
+            chunk = os.read(read_end, 256)
+            check(chunk, f"{what} did not start")
+            text += chunk
+    return text.decode().strip()
 
-    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None):
+
+class Desktop:
+    """Xvfb + openbox on a display of their own, with a session bus of their own. Use as a
+    context manager.
+
+    Nothing of the machine's session reaches what runs here: the window manager and the
+    programs get this desktop's display, a private HOME and XDG directories, and a private
+    D-Bus session bus (session_bus=False: none at all, as on a bare X server)."""
+
+    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None, session_bus=True):
         self.width, self.height, self.dpi, self.xft_dpi = width, height, dpi, xft_dpi
         self.display = None
         self.tmp = None
         self.env = None
+        self.bus_address = None
+        self._want_bus = session_bus
         self._xvfb = None
+        self._bus = None
         self._wm = None
         self._programs = []
 
@@ -242,6 +279,8 @@ class Desktop:
             "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
             "XDG_RUNTIME_DIR": os.path.join(self.tmp, "runtime"),
         })
+        if self._want_bus:
+            self._start_session_bus()
         if self.xft_dpi is not None:
             self._load_xft_dpi()
         self._start_wm()
@@ -261,20 +300,29 @@ class Desktop:
         finally:
             os.close(write_end)
         # Xvfb writes the display number it took once it accepts connections.
-        text = b""
-        deadline = time.monotonic() + 15
         try:
-            while not text.endswith(b"\n"):
-                remaining = deadline - time.monotonic()
-                check(remaining > 0 and self._xvfb.poll() is None, "Xvfb did not start: " + self._log("xvfb.log"))
-                ready, _, _ = select.select([read_end], [], [], remaining)
-                if ready:
-                    chunk = os.read(read_end, 64)
-                    check(chunk, "Xvfb did not start: " + self._log("xvfb.log"))
-                    text += chunk
+            self.display = int(read_line_from(self._xvfb, read_end, 15, "Xvfb"))
+        except Failure as failure:
+            raise Failure(f"{failure}: {self._log('xvfb.log')}") from None
         finally:
             os.close(read_end)
-        self.display = int(text.strip())
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        try:
+            with open(os.path.join(self.tmp, "dbus.log"), "wb") as log:
+                self._bus = subprocess.Popen(
+                    ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
+                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
+                    env=self.env, cwd=self.tmp, start_new_session=True,
+                    preexec_fn=_die_with_parent(signal.SIGTERM))
+        finally:
+            os.close(write_end)
+        try:
+            self.bus_address = read_line_from(self._bus, read_end, 15, "dbus-daemon")
+        finally:
+            os.close(read_end)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
 
     def _load_xft_dpi(self):
         # Right after the server starts, xrdb can fail without saying so: load until it shows.
@@ -309,17 +357,13 @@ class Desktop:
         # A sanitized program's findings are on its stderr, which the test may never read.
         reports = [program.stderr() for program in self._programs if program.sanitizer_report()]
         self._programs.clear()
-        for attr, sig in (("_wm", signal.SIGTERM), ("_xvfb", signal.SIGTERM)):
+        for attr in ("_wm", "_bus", "_xvfb"):
             process = getattr(self, attr)
             if process is None:
                 continue
-            if process.poll() is None:
-                process.send_signal(sig)
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(timeout=5)
+            # Each was started in a session of its own: what it started itself (a bus's
+            # activated services, say) is in its group and goes with it.
+            _end_group(process)
             setattr(self, attr, None)
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
@@ -385,7 +429,24 @@ class Desktop:
             stable = geometry == last
             last = geometry
             return now if stable else False
-        return wait_for(settled, timeout, f"windows {', '.join(titles)}", interval=0.05)
+        try:
+            return wait_for(settled, timeout, f"windows {', '.join(titles)}", interval=0.05)
+        except Failure as failure:
+            raise Failure(f"{failure}\n{self.diagnosis(program)}") from None
+
+    def diagnosis(self, program=None):
+        """What the server, the window manager and the program say, for a failure message."""
+        parts = [f"managed windows: {list(self.windows().values())}",
+                 f"active: {self.active_window()}, stacking: {self.stacking()}"]
+        tree = self.run(["xwininfo", "-root", "-children"], check_status=False).stdout
+        parts.append("top-level windows:\n" + "\n".join(tree.strip().splitlines()[-12:]))
+        for name in ("openbox.log", "xvfb.log", "dbus.log"):
+            log = self._log(name)
+            if log:
+                parts.append(f"{name}: {log[-800:]}")
+        if program is not None:
+            parts.append(f"program stderr: {program.stderr().strip()[-1500:]}")
+        return "\n".join(parts)
 
     def wait_for_no_windows(self, timeout=5):
         wait_for(lambda: not self.windows(), timeout, "all windows to go")
