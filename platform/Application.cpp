@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include <QApplication>
+#include <QList>
 #include <QMessageBox>
 #include <QPixmapCache>
 #include <QThreadPool>
@@ -32,23 +33,20 @@ public:
     }
 };
 
-// While Qt starts, its complaints are held back: if it gives up, the first of them says
-// why in one line; if it starts, they are passed on as usual.
+// While Qt starts, its complaints are held back: if it gives up, one line says why; if it
+// starts, they are passed on as usual.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
 bool qtStarting = false;
-QStringList startupMessages;
+QList<HeldMessage> startupMessages;
 QtMessageHandler previousHandler = nullptr;
 
-void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+[[noreturn]] void CannotStart(QString reason)
 {
-    if (!qtStarting) {
-        previousHandler(type, context, message);
-        return;
-    }
-    if (type != QtFatalMsg) {
-        startupMessages << message;
-        return;
-    }
-    QString reason = startupMessages.isEmpty() ? message : startupMessages.first();
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
     if (reason.contains(QLatin1String("could not connect to display"))) {
         const QByteArray display = qgetenv("DISPLAY");
@@ -58,6 +56,27 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
     std::fprintf(stderr, "blackbody: cannot start: %s\n", reason.toLocal8Bit().constData());
     std::fflush(stderr);
     _exit(1);
+}
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!qtStarting) {
+        previousHandler(type, context, message);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        startupMessages.append({type, QByteArray(context.category), message});
+        return;
+    }
+    // Where no platform plugin could be loaded, Qt's last word is general advice, and the
+    // plugin loader or the plugin itself has said why, in its own category. Other plugins
+    // give up with the reason itself. Anything else said on the way, such as a missing
+    // runtime directory, is beside the point.
+    for (const HeldMessage &held : std::as_const(startupMessages)) {
+        if (held.category.startsWith("qt.qpa."))
+            CannotStart(held.text);
+    }
+    CannotStart(message);
 }
 
 QString WithFullStop(QString message)
@@ -114,9 +133,13 @@ void TApplication::Initialize()
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     qtStarting = true;
     qt_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    // A platform such as linuxfb without a frame buffer starts with no screen at all, and
+    // the first window would end the process.
+    if (!QGuiApplication::primaryScreen())
+        CannotStart(QStringLiteral("no screen on Qt's \"%1\" platform").arg(QGuiApplication::platformName()));
     qtStarting = false;
-    for (const QString &message : std::as_const(startupMessages))
-        previousHandler(QtWarningMsg, QMessageLogContext(), message);
+    for (const HeldMessage &held : std::as_const(startupMessages))
+        previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     startupMessages.clear();
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The main form's close ends the loop, whatever other windows are open.

@@ -18,10 +18,16 @@ namespace {
 // for the backdrop), neither fills nor sends one, and the window is black at once.
 bool LetServerPaint(TForm *form, TColor color)
 {
+    if (color != clBlack || !form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+        return false;
+    // Only Qt's X11 platform has X windows. Others may still offer the X11 interface
+    // (offscreen does, for GLX) with no connection or none that holds our windows.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || color != clBlack || !form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;
     xcb_connection_t *connection = x11->connection();
+    if (!connection)
+        return false;
     // Black is the one colour every X screen names, whatever its visual.
     const uint32_t black = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->black_pixel;
     xcb_change_window_attributes(connection, static_cast<xcb_window_t>(form->winId()), XCB_CW_BACK_PIXEL, &black);
