@@ -3,6 +3,7 @@
 // follows and is shown by the backdrop's activation.
 #include "Main.h"
 #include "Application.h"
+#include "CommandLine.h"
 #include "Pozadi.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
     PrepareQtEnvironment();
     TApplication application(argc, argv);
     try {

@@ -48,10 +48,12 @@ QtMessageHandler previousHandler = nullptr;
 [[noreturn]] void CannotStart(QString reason)
 {
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (reason.contains(QLatin1String("could not connect to display"))) {
-        const QByteArray display = qgetenv("DISPLAY");
+    // X11 names the display it tried: from -display, else from DISPLAY.
+    const QLatin1String noConnection("could not connect to display");
+    if (reason.startsWith(noConnection)) {
+        const QString display = reason.mid(noConnection.size()).trimmed();
         reason = display.isEmpty() ? QStringLiteral("no display (DISPLAY is not set)")
-                                   : QStringLiteral("cannot open display \"%1\"").arg(QString::fromLocal8Bit(display));
+                                   : QStringLiteral("cannot open display \"%1\"").arg(display);
     }
     std::fprintf(stderr, "blackbody: cannot start: %s\n", reason.toLocal8Bit().constData());
     std::fflush(stderr);
