@@ -152,11 +152,11 @@ void TApplication::Initialize()
     // trims 30 s after the last entry: the few controls are drawn afresh instead.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     QPixmapCache::setCacheLimit(0);
-    // A log-off asks every form whether it may close.
-    QObject::connect(qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this] {
-        for (TForm *form : forms_)
-            form->CloseQuery();
-    });
+    // Nothing answers a session manager's request to save (commitDataRequest): it comes at
+    // every checkpoint, and first thing in a log-off that may still be cancelled, and the
+    // program has nothing to save. Once a log-off goes through, the session manager says
+    // die; Qt turns that into a quit, which asks every window to close, and the close
+    // queries end the program there.
 }
 
 void TApplication::AddForm(TForm *form)
