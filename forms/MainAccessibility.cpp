@@ -31,6 +31,8 @@ const AccessibleText MainAccessibleTexts[] = {
 };
 
 const char *const NotYetComputed = "zatím nespočítána";
+// The window's name for screen readers: what the program is, not its stored caption.
+const char *const WindowName = "Záření černého tělesa";
 
 // A picture that reacts to a click is a button to assistive technology, and its press
 // action clicks it; other pictures are graphics.
@@ -88,6 +90,7 @@ void DescribeMainWindow(TForm1 &form)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    form.setAccessibleName(QString::fromUtf8(WindowName));
     for (const AccessibleText &row : MainAccessibleTexts) {
         auto *control = form.findChild<QWidget *>(QLatin1String(row.control), Qt::FindDirectChildrenOnly);
         if (!control)

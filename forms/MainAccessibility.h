@@ -6,8 +6,8 @@
 
 class TForm1;
 
-// Names the controls; pictures with a click handler (the close box) become buttons that
-// can be pressed.
+// Names the window and the controls; pictures with a click handler (the close box) become
+// buttons that can be pressed.
 void DescribeMainWindow(TForm1 &form);
 
 // Mirrors the shown results and the number of curves on the plot into the descriptions.

@@ -28,6 +28,7 @@ private slots:
     void curveCount_data();
     void curveCount();
     void closeBoxPress();
+    void windowName();
 
 private:
     QAccessibleInterface *accessible(const char *control) const;
@@ -202,6 +203,12 @@ void AccessibilityTest::closeBoxPress()
     QTRY_COMPARE(clicks, 1);
     // The plot has no click handler and nothing to press.
     QVERIFY(accessible("IMG")->actionInterface()->actionNames().isEmpty());
+}
+
+void AccessibilityTest::windowName()
+{
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name), QStringLiteral("Záření černého tělesa"));
 }
 
 QTEST_MAIN(AccessibilityTest)
