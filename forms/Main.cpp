@@ -119,6 +119,7 @@ void TForm1::Button1Click()
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         canvas->LineTo(it->x(), it->y());
     DescribeResults(*this, ++curvesShown_);
+    AnnounceResults(*this);
 }
 
 void TForm1::Button4Click()
@@ -126,6 +127,7 @@ void TForm1::Button4Click()
     IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height()));
     curvesShown_ = 0;
     DescribeResults(*this, curvesShown_);
+    AnnouncePlotCleared(*this);
 }
 
 void TForm1::TrackBar1Change()

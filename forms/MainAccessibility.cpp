@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "MainAccessibility.h"
 
+#include "Announcement.h"
 #include "Image.h"
 #include "Label.h"
 #include "Main.h"
@@ -31,6 +32,9 @@ const AccessibleText MainAccessibleTexts[] = {
 };
 
 const char *const NotYetComputed = "zatím nespočítána";
+// The window's name for screen readers: what the program is, not its stored caption.
+const char *const WindowName = "Záření černého tělesa";
+const char *const PlotCleared = "Graf vymazán";
 
 // A picture that reacts to a click is a button to assistive technology, and its press
 // action clicks it; other pictures are graphics.
@@ -88,6 +92,7 @@ void DescribeMainWindow(TForm1 &form)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    form.setAccessibleName(QString::fromUtf8(WindowName));
     for (const AccessibleText &row : MainAccessibleTexts) {
         auto *control = form.findChild<QWidget *>(QLatin1String(row.control), Qt::FindDirectChildrenOnly);
         if (!control)
@@ -103,4 +108,17 @@ void DescribeResults(TForm1 &form, int curves)
     form.lblLm->setAccessibleDescription(ResultText(form.lblLm, QStringLiteral("μm")));
     form.lblEc->setAccessibleDescription(ResultText(form.lblEc, QStringLiteral("W/m²")));
     form.IMG->setAccessibleDescription(QStringLiteral("Počet křivek v grafu: %1").arg(curves));
+}
+
+void AnnounceResults(TForm1 &form)
+{
+    const auto said = [](const TLabel *result) {
+        return result->accessibleName() + QLatin1Char(' ') + result->accessibleDescription();
+    };
+    Announce(&form, said(form.lblLm) + QStringLiteral(", ") + said(form.lblEc));
+}
+
+void AnnouncePlotCleared(TForm1 &form)
+{
+    Announce(&form, QString::fromUtf8(PlotCleared));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader is told about the main window, read through Qt's accessibility
 // interfaces: Czech names, the slider's value, the results with their units, the number
-// of curves and a close box that can be pressed. The window's own texts stay as they are.
+// of curves, a close box that can be pressed, and the notifications that tell what Start and
+// Reset did. The window's own texts stay as they are.
 // BB_DECIMAL_SEPARATOR names the separator that the environment's locale should give.
 #include "Button.h"
 #include "Image.h"
@@ -28,9 +29,13 @@ private slots:
     void curveCount_data();
     void curveCount();
     void closeBoxPress();
+    void windowName();
+    void announcements_data();
+    void announcements();
 
 private:
     QAccessibleInterface *accessible(const char *control) const;
+    QList<QAccessibleInterface *> notifications() const;
     QString separator() const;
     TForm1 *form = nullptr;
 };
@@ -53,6 +58,18 @@ QAccessibleInterface *AccessibilityTest::accessible(const char *control) const
 {
     QWidget *widget = form->findChild<QWidget *>(QLatin1String(control));
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
+}
+
+// The window's objects that a screen reader is shown as notifications.
+QList<QAccessibleInterface *> AccessibilityTest::notifications() const
+{
+    QList<QAccessibleInterface *> found;
+    for (QObject *child : form->children()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
+        if (iface && iface->role() == QAccessible::Notification)
+            found << iface;
+    }
+    return found;
 }
 
 QString AccessibilityTest::separator() const
@@ -202,6 +219,61 @@ void AccessibilityTest::closeBoxPress()
     QTRY_COMPARE(clicks, 1);
     // The plot has no click handler and nothing to press.
     QVERIFY(accessible("IMG")->actionInterface()->actionNames().isEmpty());
+}
+
+void AccessibilityTest::windowName()
+{
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name), QStringLiteral("Záření černého tělesa"));
+}
+
+void AccessibilityTest::announcements_data()
+{
+    QTest::addColumn<int>("kelvin");
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QString>("message");
+    const QString at1500 = QStringLiteral("Vlnová délka maxima 1.93 μm, Celková intenzita vyzařování 287044 W/m²");
+    const QString cleared = QStringLiteral("Graf vymazán");
+    QTest::newRow("none yet") << 1500 << ""
+                              << "";
+    QTest::newRow("Start at 1500 K") << 1500 << "S" << at1500;
+    QTest::newRow("Start at 300 K") << 300 << "S"
+                                    << "Vlnová délka maxima 9.67 μm, Celková intenzita vyzařování 459 W/m²";
+    QTest::newRow("Start at 2000 K") << 2000 << "S"
+                                     << "Vlnová délka maxima 1.45 μm, Celková intenzita vyzařování 907200 W/m²";
+    QTest::newRow("Start again") << 1500 << "SS" << at1500;
+    QTest::newRow("Reset") << 1500 << "SR" << cleared;
+    QTest::newRow("Reset on an empty plot") << 1500 << "R" << cleared;
+    QTest::newRow("Start after Reset") << 1500 << "SRS" << at1500;
+}
+
+void AccessibilityTest::announcements()
+{
+    QFETCH(int, kelvin);
+    QFETCH(QString, presses);
+    QFETCH(QString, message);
+    message.replace(QLatin1Char('.'), separator());
+    form->TrackBar1->SetPosition(kelvin);
+    form->TrackBar1->setFocus();
+    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    // As keys and the press action do: clicks that leave the focus where it is.
+    for (const QChar press : presses)
+        (press == QLatin1Char('S') ? form->Button1 : form->Button4)->click();
+    const QList<QAccessibleInterface *> shown = notifications();
+    if (message.isEmpty()) {
+        QVERIFY(shown.isEmpty());
+        return;
+    }
+    // One notification, renamed for every message.
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown.first()->text(QAccessible::Name), message);
+    // The window's notification, but not among its controls, where a screen reader going
+    // through them would meet the last message again; nothing shows, and the focus stays.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
+    QCOMPARE(shown.first()->parent(), window);
+    QCOMPARE(window->indexOfChild(shown.first()), -1);
+    QCOMPARE(form->findChildren<QWidget *>(), widgets);
+    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
 }
 
 QTEST_MAIN(AccessibilityTest)
