@@ -134,7 +134,8 @@ class AtspiSession:
         action = accessible.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         index = next((i for i, n in enumerate(names) if n.lower() == "press"), None)
-        check(index is not None, f"{accessible.name!r} has no press action, only {names}")
+        name = accessible.name
+        check(index is not None, f"{name!r} has no press action, only {names}")
         try:
             done = action.doAction(index)
         except Exception:
@@ -143,4 +144,7 @@ class AtspiSession:
             if ends_program:
                 return
             raise
-        check(done, f"{accessible.name!r} refused its press action")
+        # A program that ends at once may still answer, but with nothing true: the library
+        # reads the reply of a process that is going away. The exit status tells.
+        if not ends_program:
+            check(done, f"{name!r} refused its press action")
