@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Application.h"
 #include "Pozadi.h"
+#include "QtEnvironment.h"
 
 #include <QGuiApplication>
 #include <QIcon>

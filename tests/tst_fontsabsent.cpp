@@ -6,6 +6,7 @@
 #include "Button.h"
 #include "Label.h"
 #include "Main.h"
+#include "QtEnvironment.h"
 #include "TrackBar.h"
 
 #include <QFontDatabase>

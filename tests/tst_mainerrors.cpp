@@ -10,6 +10,7 @@
 #include "Label.h"
 #include "Layout.h"
 #include "Main.h"
+#include "QtEnvironment.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
 

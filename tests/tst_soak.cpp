@@ -13,6 +13,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Main.h"
+#include "QtEnvironment.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
 
