@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "Application.h"
 #include "Pozadi.h"
+#include "ProgramIdentity.h"
 #include "QtEnvironment.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,9 @@
 int main(int argc, char *argv[])
 {
     PrepareQtEnvironment();
+    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
     TApplication application(argc, argv);
     try {
         Application->Initialize();
