@@ -62,6 +62,9 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
     _exit(1);
 }
 
+// The error display's long-standing rule, kept because it is one comparison: a full stop
+// unless the message ends in '.' or a character before it in code order (' ', '!', ')',
+// ','), so "Why?" shows as "Why?." (none of the program's own messages ends in '?').
 QString WithFullStop(QString message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
@@ -109,10 +112,14 @@ void TApplication::Initialize()
     // trims 30 s after the last entry: the few controls are drawn afresh instead.
     QThreadPool::globalInstance()->setExpiryTimeout(-1);
     QPixmapCache::setCacheLimit(0);
-    // A log-off asks every form whether it may close.
+    // At a log-off every form runs its close query, as when it is closed (the main window's
+    // ends the program there). The log-off goes on whatever they answer: nothing asks the
+    // session manager to cancel it, so the answers are not kept.
     QObject::connect(qt_.get(), &QGuiApplication::commitDataRequest, qt_.get(), [this] {
-        for (TForm *form : forms_)
-            form->CloseQuery();
+        for (TForm *form : forms_) {
+            const bool mayClose = form->CloseQuery();
+            Q_UNUSED(mayClose);
+        }
     });
 }
 
