@@ -6,19 +6,18 @@
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QAccessible>
 #include <QTest>
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controls_data();
     void controls();
     void sliderValue_data();
@@ -31,34 +30,12 @@ private slots:
 
 private:
     QAccessibleInterface *accessible(const char *control) const;
-    QString separator() const;
-    TForm1 *form = nullptr;
 };
-
-void AccessibilityTest::init()
-{
-    form = new TForm1;
-    form->AfterConstruction();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void AccessibilityTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 QAccessibleInterface *AccessibilityTest::accessible(const char *control) const
 {
     QWidget *widget = form->findChild<QWidget *>(QLatin1String(control));
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
-}
-
-QString AccessibilityTest::separator() const
-{
-    const QByteArray expected = qgetenv("BB_DECIMAL_SEPARATOR");
-    return expected.isEmpty() ? QStringLiteral(".") : QString::fromUtf8(expected);
 }
 
 void AccessibilityTest::controls_data()
@@ -152,7 +129,7 @@ void AccessibilityTest::results()
     QFETCH(int, kelvin);
     QFETCH(QString, peak);
     QFETCH(QString, emittance);
-    peak.replace(QLatin1Char('.'), separator());
+    peak.replace(QLatin1Char('.'), ExpectedDecimalSeparator());
     if (kelvin) {
         form->TrackBar1->SetPosition(kelvin);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -204,5 +181,5 @@ void AccessibilityTest::closeBoxPress()
     QVERIFY(accessible("IMG")->actionInterface()->actionNames().isEmpty());
 }
 
-QTEST_MAIN(AccessibilityTest)
+BB_WIDGET_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"
