@@ -24,6 +24,7 @@ public:
 private slots:
     void windowSettings();
     void backdropSettings();
+    void backdropShows();
     void controlsInCreationOrder();
     void labels_data();
     void labels();
@@ -61,6 +62,16 @@ void LayoutTest::backdropSettings()
     QCOMPARE(backdrop.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(backdrop.WindowState(), wsMaximized);
     QVERIFY(backdrop.children().isEmpty());
+}
+
+// Shown as the program shows it, here on Qt's offscreen platform, which offers Qt's X11
+// interface without a connection to an X server.
+void LayoutTest::backdropShows()
+{
+    TForm2 backdrop;
+    backdrop.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    QVERIFY(backdrop.isMaximized());
 }
 
 void LayoutTest::controlsInCreationOrder()
