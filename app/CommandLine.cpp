@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "ProgramIdentity.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -44,7 +46,7 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     int count = argc;
     QCoreApplication core(count, arguments.data());
     QCoreApplication::setApplicationName(QStringLiteral("blackbody"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(BLACKBODY_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Thermal radiation of a black body, for the physics classroom."));

@@ -5,6 +5,8 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "Pozadi.h"
+#include "ProgramIdentity.h"
+#include "QtEnvironment.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -14,6 +16,9 @@ int main(int argc, char *argv[])
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
         return *status;
     PrepareQtEnvironment();
+    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
     TApplication application(argc, argv);
     try {
         Application->Initialize();

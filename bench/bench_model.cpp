@@ -8,23 +8,25 @@
 
 namespace {
 
-void BM_WienPeakWavelength(benchmark::State &state)
+// A readout's formula, the temperature going round the slider's range.
+template <long double (*Formula)(float)> void OverTemperatures(benchmark::State &state)
 {
     float T = 300;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(WienPeakWavelength(T));
+        benchmark::DoNotOptimize(Formula(T));
         T = T < 2000 ? T + 1 : 300;
     }
+}
+
+void BM_WienPeakWavelength(benchmark::State &state)
+{
+    OverTemperatures<WienPeakWavelength>(state);
 }
 BENCHMARK(BM_WienPeakWavelength);
 
 void BM_TotalEmittance(benchmark::State &state)
 {
-    float T = 300;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TotalEmittance(T));
-        T = T < 2000 ? T + 1 : 300;
-    }
+    OverTemperatures<TotalEmittance>(state);
 }
 BENCHMARK(BM_TotalEmittance);
 

@@ -13,21 +13,27 @@ namespace {
 
 TForm1 *window = nullptr;
 
-// Sampling, mapping and drawing the curve into the raster, with the readouts, up to
-// the point where the repaint is asked for. The repaint itself runs untimed, so that
-// every round starts from a window with nothing left to paint, as a click does.
-void BM_Start(benchmark::State &state)
+// A click's handler up to the point where the repaint is asked for. The repaint itself
+// runs untimed, so that every round starts from a window with nothing left to paint, as
+// a click does.
+void UpToTheRepaint(benchmark::State &state, void (TForm1::*handler)())
 {
-    window->TrackBar1->SetPosition(1500);
     QApplication::processEvents();
     for (auto _ : state) {
-        window->Button1Click();
+        (window->*handler)();
         window->IMG->Canvas()->Flush();
         QCoreApplication::sendPostedEvents(window->IMG);
         state.PauseTiming();
         QApplication::processEvents();
         state.ResumeTiming();
     }
+}
+
+// Sampling, mapping and drawing the curve into the raster, with the readouts.
+void BM_Start(benchmark::State &state)
+{
+    window->TrackBar1->SetPosition(1500);
+    UpToTheRepaint(state, &TForm1::Button1Click);
 }
 BENCHMARK(BM_Start)->Unit(benchmark::kMicrosecond);
 
@@ -46,15 +52,7 @@ BENCHMARK(BM_StartToScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_Reset(benchmark::State &state)
 {
-    QApplication::processEvents();
-    for (auto _ : state) {
-        window->Button4Click();
-        window->IMG->Canvas()->Flush();
-        QCoreApplication::sendPostedEvents(window->IMG);
-        state.PauseTiming();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
+    UpToTheRepaint(state, &TForm1::Button4Click);
 }
 BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
 

@@ -2,12 +2,12 @@
 // The memory yardstick: a plain Qt window with as many controls as the main window, in
 // its places and with its captions, but Qt's own widgets, default fonts, no pictures.
 #include "MainLayout.h"
+#include "Yardstick.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QSlider>
 #include <QWidget>
 
@@ -15,11 +15,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(247, 247, 239));
-    window.setPalette(palette);
-    window.resize(800, 600);
+    LikeTheMainWindow(window);
     for (const ControlRow &row : MainLayout) {
         QWidget *control = nullptr;
         const QString caption = QString::fromUtf8(row.content);
@@ -48,9 +44,6 @@ int main(int argc, char **argv)
         }
         control->setGeometry(row.left, row.top, row.width, row.height);
     }
-    QRect frame(QPoint(), window.size());
-    frame.moveCenter(QGuiApplication::primaryScreen()->geometry().center());
-    window.move(frame.topLeft());
-    window.show();
+    ShowCentred(window);
     return app.exec();
 }

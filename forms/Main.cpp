@@ -2,6 +2,7 @@
 #include "Main.h"
 
 #include "Button.h"
+#include "CurveColors.h"
 #include "Exception.h"
 #include "Image.h"
 #include "Label.h"
@@ -21,14 +22,6 @@ int CurveColorIndex = 0;
 namespace {
 
 const TColor WindowColor = RGBColor(247, 247, 239);
-
-const TColor CurveColors[] = {
-    16226651, // blue   91, 153, 247
-    669431,   // red    247, 54, 10
-    9864183,  // pink   247, 131, 150
-    2395383,  // orange 247, 140, 36
-    3370808,  // green  56, 111, 51
-};
 
 const int CurvePenWidth = 3;
 const float MinTemperature = 300;
@@ -84,7 +77,7 @@ TForm1::TForm1(QWidget *parent) : TForm(parent)
     OnCloseQuery = [this](bool &canClose) { FormCloseQuery(canClose); };
     DescribeMainWindow(*this);
 
-    SetDoubleBuffered(true);
+    // Qt paints every window double-buffered: there is nothing to switch on for it.
     SetColor(WindowColor);
 }
 
@@ -112,7 +105,7 @@ void TForm1::Button1Click()
     TCanvas *canvas = IMG->Canvas();
     canvas->Pen.Color = CurveColors[CurveColorIndex];
     ++CurveColorIndex;
-    if (CurveColorIndex > 4)
+    if (CurveColorIndex == CurveColorCount)
         CurveColorIndex = 0;
     const std::vector<QPoint> points = SpectrumPolyline(T, IMG->height());
     canvas->MoveTo(points.front().x(), points.front().y());
@@ -135,6 +128,9 @@ void TForm1::TrackBar1Change()
     lblT->SetCaption(Format(QStringLiteral("%d K"), TrackBar1->Position()));
 }
 
+// The close box ends the program at once with status 0: no question, no closing of the
+// windows, no teardown of any kind. So _exit rather than exit(), which would still run
+// the atexit handlers and the destructors of static objects.
 void TForm1::Image1Click()
 {
     _exit(0);
@@ -142,6 +138,7 @@ void TForm1::Image1Click()
 
 void TForm1::FormCloseQuery(bool &)
 {
-    // The program ends here, before the close request is even answered.
+    // Any request to close the main window ends the program the same way, before the
+    // request is even answered.
     _exit(0);
 }

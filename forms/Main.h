@@ -69,5 +69,5 @@ private:
 
 extern TForm1 *Form1;
 
-// The colour of the next curve, 0 to 4; it goes round for the whole run.
+// The colour of the next curve, an index into CurveColors; it goes round for the whole run.
 extern int CurveColorIndex;

@@ -8,14 +8,13 @@ TForm2 *Form2 = nullptr;
 
 namespace {
 
-const FormSettings BackdropSettings{
-    "Form2", bsNone, clBlack, 192, 103, 688, 453, poDesigned, wsMaximized, {"MS Sans Serif", -11, fsRegular}};
+const FormSettings BackdropSettings{"Form2", bsNone, clBlack, 192, 103, 688, 453, poDesigned, wsMaximized, FontSpec()};
 
 } // namespace
 
 TForm2::TForm2(QWidget *parent) : TForm(parent)
 {
-    LoadLayout(this, BackdropSettings, static_cast<const ControlRow *>(nullptr), 0);
+    LoadLayout(this, BackdropSettings);
     OnActivate = [this] { FormActivate(); };
 }
 

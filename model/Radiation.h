@@ -4,6 +4,11 @@
 // results: arithmetic is long double (x87 extended), marked values are stored as float.
 #pragma once
 
+#include <limits>
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+    "the results are those of long double as x87 extended precision, with a 64-bit mantissa");
+
 long double WienPeakWavelength(float T);
 long double TotalEmittance(float T);
 float SpectralRadiance(float lambdaMicrometres, float T);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include "EventHandler.h"
+
 #include <QApplication>
 #include <QList>
 #include <QMessageBox>
@@ -81,6 +83,9 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
     CannotStart(message);
 }
 
+// The error display's long-standing rule, kept because it is one comparison: a full stop
+// unless the message ends in '.' or a character before it in code order (' ', '!', ')',
+// ','), so "Why?" shows as "Why?." (none of the program's own messages ends in '?').
 QString WithFullStop(QString message)
 {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
@@ -90,32 +95,10 @@ QString WithFullStop(QString message)
 
 } // namespace
 
-void PrepareQtEnvironment()
-{
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    const QByteArray platform
-        = ChooseQtPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-}
-
-QByteArray ChooseQtPlatform(const QByteArray &chosen, const QByteArray &waylandDisplay, const QByteArray &display)
-{
-    if (!chosen.isEmpty())
-        return chosen;
-    // Window placement and stacking need X11: use XWayland where there is one.
-    if (!waylandDisplay.isEmpty() && !display.isEmpty())
-        return QByteArrayLiteral("xcb");
-    return {};
-}
-
 TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
 {
     Application = this;
+    SetHandlerErrorDisplay([this] { HandleException(); });
 }
 
 TApplication::~TApplication()
@@ -124,8 +107,10 @@ TApplication::~TApplication()
         delete *it;
     forms_.clear();
     qt_.reset();
-    if (Application == this)
+    if (Application == this) {
         Application = nullptr;
+        SetHandlerErrorDisplay(nullptr);
+    }
 }
 
 void TApplication::Initialize()
@@ -200,19 +185,6 @@ void TApplication::ShowException(const Exception &error)
         box.exec();
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
-    }
-}
-
-void RunHandler(const std::function<void()> &handler)
-{
-    if (!handler)
-        return;
-    try {
-        handler();
-    } catch (...) {
-        if (!Application)
-            throw;
-        Application->HandleException();
     }
 }
 

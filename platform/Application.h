@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The application object: starts Qt, creates the forms in order, runs the message loop
-// and shows errors that escape. The first form created is the main form; closing it
-// ends the loop. Later forms stay in front of it and share its task-bar entry.
+// and shows errors that escape, those of event handlers included (RunHandler). The
+// first form created is the main form; closing it ends the loop. Later forms stay in
+// front of it and share its task-bar entry.
 #pragma once
 
 #include "Exception.h"
 #include "Form.h"
 
-#include <QByteArray>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -57,17 +57,3 @@ private:
 };
 
 extern TApplication *Application;
-
-// Runs an event handler and shows what it throws. Qt's own code is built without
-// exception support: an error unwinding through it would leak its events and could leave
-// a widget half-way through a click, so errors are caught before they reach it.
-void RunHandler(const std::function<void()> &handler);
-
-// Turns off the pixel-density scaling of Qt before the application object exists, so
-// windows and fonts keep their stored pixel sizes, and prefers X11 under Wayland.
-void PrepareQtEnvironment();
-
-// The platform plugin for QT_QPA_PLATFORM, from that variable, WAYLAND_DISPLAY and DISPLAY:
-// the user's choice if any, else X11 under Wayland where XWayland offers a display, else
-// empty (Qt's own choice: Wayland where it is the only display, X11 otherwise).
-QByteArray ChooseQtPlatform(const QByteArray &chosen, const QByteArray &waylandDisplay, const QByteArray &display);

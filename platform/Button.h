@@ -2,7 +2,7 @@
 // A push button with a click handler.
 #pragma once
 
-#include "Application.h"
+#include "EventHandler.h"
 
 #include <QPushButton>
 #include <functional>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A pen, a brush and the drawing calls on a raster: move-to, line-to, rectangle
-// fill and flood fill. Lines are aliased, so every drawn pixel has the pen's colour.
+// fill and flood fill. Lines are aliased, so every drawn pixel has the pen's colour;
+// they come out as QPainter draws them, wide ones copied from stamps (LineStamps.h).
 #pragma once
 
 #include "Colors.h"
@@ -50,7 +51,6 @@ public:
 
 private:
     QPainter &Painter();
-    bool StampLine(QPoint from, QPoint to);
 
     std::function<QImage &()> raster_;
     std::function<void(const QRect &)> changed_;

@@ -7,6 +7,7 @@
 
 enum FontStyle { fsRegular = 0, fsBold = 1, fsItalic = 2 };
 
+// As made without values: the forms' default font, 11 pixels of the old dialog face.
 struct FontSpec
 {
     const char *face = "MS Sans Serif";

@@ -1,41 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
-#include "Application.h"
+#include "EventHandler.h"
+#include "X11Background.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
-
-namespace {
-
-// A black form without controls is nothing but black. On X11 the server fills the window
-// with it from its background, so Qt keeps no image of the window (a full screen's worth
-// for the backdrop), neither fills nor sends one, and the window is black at once.
-bool LetServerPaint(TForm *form, TColor color)
-{
-    if (color != clBlack || !form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).isEmpty())
-        return false;
-    // Only Qt's X11 platform has X windows. Others may still offer the X11 interface
-    // (offscreen does, for GLX) with no connection or none that holds our windows.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    xcb_connection_t *connection = x11->connection();
-    if (!connection)
-        return false;
-    // Black is the one colour every X screen names, whatever its visual.
-    const uint32_t black = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->black_pixel;
-    xcb_change_window_attributes(connection, static_cast<xcb_window_t>(form->winId()), XCB_CW_BACK_PIXEL, &black);
-    form->setUpdatesEnabled(false);
-    return true;
-}
-
-} // namespace
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {

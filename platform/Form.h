@@ -28,13 +28,12 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
-    // Painting is always double-buffered on this platform; kept for the stored settings.
-    void SetDoubleBuffered(bool) { }
 
     // Shows the window as its settings say; the first show places it.
     void Show();
     void BringToFront();
-    // Asks the close-query handler, then closes if it agrees.
+    // Asks the close-query handler whether the window may close, and returns its answer;
+    // closes nothing itself (a close request does, when the answer is yes).
     bool CloseQuery();
 
     // Runs once the whole construction is done, as the creation handler expects.

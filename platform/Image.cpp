@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Image.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

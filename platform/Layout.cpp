@@ -47,47 +47,49 @@ std::function<void()> Handler(TForm *form, const char *name)
     return [form, method] { method.invoke(form, Qt::DirectConnection); };
 }
 
+// A control of the row's kind in the row's place, before anything sizes it to its
+// content: a right-aligned label keeps the right edge placed here.
+template <class T> T *NewControl(TForm *form, const ControlRow &row)
+{
+    auto *control = new T(form);
+    control->setGeometry(row.left, row.top, row.width, row.height);
+    return control;
+}
+
 QWidget *CreateControl(TForm *form, const ControlRow &row)
 {
     const QString content = QString::fromUtf8(row.content ? row.content : "");
     switch (row.kind) {
     case ControlKind::Image: {
-        auto *image = new TImage(form);
-        image->setGeometry(row.left, row.top, row.width, row.height);
-        image->SetAutoSize(row.options & coAutoSize);
+        auto *image = NewControl<TImage>(form, row);
+        image->SetAutoSize(row.options.testFlag(coAutoSize));
         if (!content.isEmpty())
             image->SetPicture(LoadPicture(content));
-        image->SetTransparent(row.options & coTransparent);
-        if (row.options & coHandCursor)
+        image->SetTransparent(row.options.testFlag(coTransparent));
+        if (row.options.testFlag(coHandCursor))
             image->setCursor(Qt::PointingHandCursor);
         image->OnClick = Handler(form, row.handler);
         return image;
     }
     case ControlKind::Label: {
-        auto *label = new TLabel(form);
-        label->setGeometry(row.left, row.top, row.width, row.height);
-        if (row.options & coRightAligned)
+        auto *label = NewControl<TLabel>(form, row);
+        if (row.options.testFlag(coRightAligned))
             label->SetAlignment(taRightJustify);
-        label->SetTransparent(row.options & coTransparent);
+        label->SetTransparent(row.options.testFlag(coTransparent));
         label->SetFont(row.font);
         label->SetCaption(content);
         return label;
     }
-    case ControlKind::Shape: {
-        auto *shape = new TShape(form);
-        shape->setGeometry(row.left, row.top, row.width, row.height);
-        return shape;
-    }
+    case ControlKind::Shape:
+        return NewControl<TShape>(form, row);
     case ControlKind::Button: {
-        auto *button = new TButton(form);
-        button->setGeometry(row.left, row.top, row.width, row.height);
+        auto *button = NewControl<TButton>(form, row);
         button->setText(content);
         button->OnClick = Handler(form, row.handler);
         return button;
     }
     case ControlKind::TrackBar: {
-        auto *slider = new TTrackBar(form);
-        slider->setGeometry(row.left, row.top, row.width, row.height);
+        auto *slider = NewControl<TTrackBar>(form, row);
         if (const TrackBarSpec *stored = row.trackBar) {
             slider->SetRange(stored->min, stored->max);
             slider->SetPosition(stored->position);

@@ -8,6 +8,7 @@
 #include "Form.h"
 
 #include <QByteArray>
+#include <QFlags>
 #include <QString>
 
 enum class ControlKind { Image, Label, Shape, Button, TrackBar };
@@ -19,6 +20,8 @@ enum ControlOption : unsigned {
     coAutoSize = 4,     // images: take the picture's size
     coHandCursor = 8,
 };
+Q_DECLARE_FLAGS(ControlOptions, ControlOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ControlOptions)
 
 struct TrackBarSpec
 {
@@ -39,7 +42,7 @@ struct ControlRow
     const char *content;
     // Labels: their font. Others use the form's font.
     FontSpec font;
-    unsigned options;
+    ControlOptions options;
     // Name of the form's slot run on a click (images, buttons) or change (slider), or "".
     const char *handler;
     int tabOrder;                 // -1: not in the tab order
@@ -64,6 +67,12 @@ void LoadLayout(TForm *form, const FormSettings &settings, const ControlRow *row
 template <int N> void LoadLayout(TForm *form, const FormSettings &settings, const ControlRow (&rows)[N])
 {
     LoadLayout(form, settings, rows, N);
+}
+
+// A form without controls.
+inline void LoadLayout(TForm *form, const FormSettings &settings)
+{
+    LoadLayout(form, settings, nullptr, 0);
 }
 
 // Reads a picture's bytes; replaceable so that tests can hand in a broken picture.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TrackBar.h"
 
-#include "Application.h"
+#include "EventHandler.h"
 
 TTrackBar::TTrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {

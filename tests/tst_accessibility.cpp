@@ -7,19 +7,19 @@
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 
-class AccessibilityTest : public QObject
+class AccessibilityTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void controls_data();
     void controls();
     void sliderValue_data();
@@ -36,23 +36,7 @@ private slots:
 private:
     QAccessibleInterface *accessible(const char *control) const;
     QList<QAccessibleInterface *> notifications() const;
-    QString separator() const;
-    TForm1 *form = nullptr;
 };
-
-void AccessibilityTest::init()
-{
-    form = new TForm1;
-    form->AfterConstruction();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void AccessibilityTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 QAccessibleInterface *AccessibilityTest::accessible(const char *control) const
 {
@@ -70,12 +54,6 @@ QList<QAccessibleInterface *> AccessibilityTest::notifications() const
             found << iface;
     }
     return found;
-}
-
-QString AccessibilityTest::separator() const
-{
-    const QByteArray expected = qgetenv("BB_DECIMAL_SEPARATOR");
-    return expected.isEmpty() ? QStringLiteral(".") : QString::fromUtf8(expected);
 }
 
 void AccessibilityTest::controls_data()
@@ -169,7 +147,7 @@ void AccessibilityTest::results()
     QFETCH(int, kelvin);
     QFETCH(QString, peak);
     QFETCH(QString, emittance);
-    peak.replace(QLatin1Char('.'), separator());
+    peak.replace(QLatin1Char('.'), ExpectedDecimalSeparator());
     if (kelvin) {
         form->TrackBar1->SetPosition(kelvin);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
@@ -252,7 +230,7 @@ void AccessibilityTest::announcements()
     QFETCH(int, kelvin);
     QFETCH(QString, presses);
     QFETCH(QString, message);
-    message.replace(QLatin1Char('.'), separator());
+    message.replace(QLatin1Char('.'), ExpectedDecimalSeparator());
     form->TrackBar1->SetPosition(kelvin);
     form->TrackBar1->setFocus();
     const QList<QWidget *> widgets = form->findChildren<QWidget *>();
@@ -276,5 +254,5 @@ void AccessibilityTest::announcements()
     QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
 }
 
-QTEST_MAIN(AccessibilityTest)
+BB_WIDGET_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

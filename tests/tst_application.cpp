@@ -5,6 +5,7 @@
 #include "Button.h"
 #include "Exception.h"
 #include "Form.h"
+#include "WidgetTest.h"
 
 #include <QTest>
 #include <stdexcept>
@@ -36,6 +37,7 @@ class ApplicationTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void handlerErrorsAreShownAndTheLoopGoesOn_data();
@@ -48,6 +50,13 @@ private:
     QStringList shown;
 };
 
+// The first form created in the run is the main one; the tests' forms come later.
+void ApplicationTest::initTestCase()
+{
+    TForm *mainForm = nullptr;
+    Application->CreateForm(mainForm);
+}
+
 void ApplicationTest::init()
 {
     shown.clear();
@@ -56,7 +65,7 @@ void ApplicationTest::init()
 
 void ApplicationTest::cleanup()
 {
-    Application->ErrorDisplay = nullptr;
+    Application->ErrorDisplay = TestApplication::ShowAsFailure;
 }
 
 void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn_data()
@@ -133,14 +142,6 @@ void ApplicationTest::laterFormsStayWithTheMainForm()
     QCOMPARE(second->windowHandle()->transientParent(), main->windowHandle());
 }
 
-int main(int argc, char *argv[])
-{
-    TApplication application(argc, argv);
-    Application->Initialize();
-    TForm *mainForm = nullptr;
-    Application->CreateForm(mainForm);
-    ApplicationTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+BB_WIDGET_TEST_MAIN(ApplicationTest)
 
 #include "tst_application.moc"

@@ -3,8 +3,9 @@
 // the image control gets what was drawn onto the screen.
 #include "Canvas.h"
 #include "Image.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "Spectrum.h"
+#include "WidgetTest.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,10 +14,6 @@
 #include <QWindow>
 
 namespace {
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Blue = qRgb(91, 153, 247);
-const QRgb Red = qRgb(247, 54, 10);
 
 // One drawing call, replayed on the canvas and on a QPainter.
 struct Step
@@ -282,5 +279,5 @@ void CanvasTest::curveReachesTheScreen()
     QCOMPARE(paints.regions.size(), 1);
 }
 
-QTEST_MAIN(CanvasTest)
+BB_WIDGET_TEST_MAIN(CanvasTest)
 #include "tst_canvas.moc"

@@ -5,11 +5,13 @@
 #include "Application.h"
 #include "Button.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QTest>
 
 namespace {
@@ -98,23 +100,17 @@ void FontsAbsentTest::unitsAbutNumbers()
     form->TrackBar1->SetPosition(kelvin);
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QVERIFY(form->lblLm->text() != QLatin1String("?"));
-    QCOMPARE(form->lblLm1->x(), form->lblLm->x() + form->lblLm->width());
-    QCOMPARE(form->lblLm2->x(), form->lblLm1->x() + form->lblLm1->width());
-    QCOMPARE(form->lblEc1->x(), form->lblEc->x() + form->lblEc->width());
-    QCOMPARE(form->lblEc2->x(), form->lblEc1->x() + form->lblEc1->width());
+    QCOMPARE(GapBehindText(form->lblLm, form->lblLm1), 0);
+    QCOMPARE(GapBehindText(form->lblLm1, form->lblLm2), 0);
+    QCOMPARE(GapBehindText(form->lblEc, form->lblEc1),
+        QFontMetrics(form->lblEc->font()).horizontalAdvance(QLatin1Char(' ')));
+    QCOMPARE(GapBehindText(form->lblEc1, form->lblEc2), 0);
     for (TLabel *label : {form->lblLm, form->lblLm1, form->lblLm2, form->lblEc, form->lblEc1, form->lblEc2})
         QVERIFY2(TextPixels(label) >= 5, qPrintable(label->objectName()));
     // The readouts stay inside the window.
     QVERIFY(form->lblEc2->geometry().right() < form->width());
 }
 
-int main(int argc, char *argv[])
-{
-    PrepareQtEnvironment();
-    TApplication application(argc, argv);
-    Application->Initialize();
-    FontsAbsentTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+BB_WIDGET_TEST_MAIN(FontsAbsentTest)
 
 #include "tst_fontsabsent.moc"

@@ -3,50 +3,39 @@
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "Pozadi.h"
 #include "Shape.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QTest>
 
-class LayoutTest : public QObject
+// The window as built, before it is shown.
+class LayoutTest : public MainWindowTest
 {
     Q_OBJECT
 
+public:
+    LayoutTest() : MainWindowTest(NotShown) { }
+
 private slots:
-    void init();
-    void cleanup();
     void windowSettings();
     void backdropSettings();
+    void backdropShows();
     void controlsInCreationOrder();
     void labels_data();
     void labels();
     void fixedControls_data();
     void fixedControls();
-    void slider();
+    void sliderButtonsAndCloseBox();
     void tabOrder();
     void closeBoxPicture();
     void headingPicture();
     void fontsArePixelSized();
-
-private:
-    TForm1 *form = nullptr;
 };
-
-void LayoutTest::init()
-{
-    form = new TForm1;
-    form->AfterConstruction();
-}
-
-void LayoutTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void LayoutTest::windowSettings()
 {
@@ -73,6 +62,16 @@ void LayoutTest::backdropSettings()
     QCOMPARE(backdrop.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(backdrop.WindowState(), wsMaximized);
     QVERIFY(backdrop.children().isEmpty());
+}
+
+// Shown as the program shows it, here on Qt's offscreen platform, which offers Qt's X11
+// interface without a connection to an X server.
+void LayoutTest::backdropShows()
+{
+    TForm2 backdrop;
+    backdrop.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
+    QVERIFY(backdrop.isMaximized());
 }
 
 void LayoutTest::controlsInCreationOrder()
@@ -200,7 +199,8 @@ void LayoutTest::fixedControls()
     QCOMPARE(control->geometry(), geometry);
 }
 
-void LayoutTest::slider()
+// The slider's range and steps, the buttons' captions and the close box's hand cursor.
+void LayoutTest::sliderButtonsAndCloseBox()
 {
     TTrackBar *slider = form->TrackBar1;
     QCOMPARE(slider->orientation(), Qt::Horizontal);
@@ -269,5 +269,5 @@ void LayoutTest::fontsArePixelSized()
     QCOMPARE(form->font().pixelSize(), 11);
 }
 
-QTEST_MAIN(LayoutTest)
+BB_WIDGET_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

@@ -9,9 +9,10 @@
 #include "Image.h"
 #include "Label.h"
 #include "Layout.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QApplication>
 #include <QFile>
@@ -24,9 +25,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Blue = qRgb(91, 153, 247); // the first curve's colour
 
 bool testsFinished = false;
 
@@ -93,7 +91,7 @@ void MainErrorsTest::init()
 void MainErrorsTest::cleanup()
 {
     ReadPictureData = realReader;
-    Application->ErrorDisplay = nullptr;
+    Application->ErrorDisplay = TestApplication::ShowAsFailure;
 }
 
 TForm1 *MainErrorsTest::createMainWindow()
@@ -267,14 +265,7 @@ void MainErrorsTest::handlerError()
 int main(int argc, char *argv[])
 {
     std::atexit(EndedEarly);
-    PrepareQtEnvironment();
-    int status = 0;
-    {
-        TApplication application(argc, argv);
-        Application->Initialize();
-        MainErrorsTest test;
-        status = QTest::qExec(&test, argc, argv);
-    }
+    const int status = RunWidgetTest<MainErrorsTest>(argc, argv);
     testsFinished = true;
     return status;
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Which Qt platform the program asks for, from the session's environment.
-#include "Application.h"
+#include "QtEnvironment.h"
 
 #include <QTest>
 

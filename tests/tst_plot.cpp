@@ -3,24 +3,18 @@
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QSet>
 #include <QTest>
 
 namespace {
 
-const QRgb White = qRgb(255, 255, 255);
 const QColor WindowColor(247, 247, 239);
 const QRect PlotArea(40, 56, 700, 497);
-
-const QRgb Blue = qRgb(91, 153, 247);
-const QRgb Red = qRgb(247, 54, 10);
-const QRgb Pink = qRgb(247, 131, 150);
-const QRgb Orange = qRgb(247, 140, 36);
-const QRgb Green = qRgb(56, 111, 51);
 
 // Pixels of the raster that are not white, with their colours.
 QHash<QPoint, QRgb> CurvePixels(const QImage &raster)
@@ -35,13 +29,11 @@ QHash<QPoint, QRgb> CurvePixels(const QImage &raster)
 
 } // namespace
 
-class PlotTest : public QObject
+class PlotTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void preparedAtCreation();
     void curveFollowsTheSampling_data();
     void curveFollowsTheSampling();
@@ -53,23 +45,7 @@ private slots:
 private:
     QImage raster() { return form->IMG->Picture(); }
     void start(int kelvin);
-    TForm1 *form = nullptr;
 };
-
-void PlotTest::init()
-{
-    CurveColorIndex = 0;
-    form = new TForm1;
-    form->AfterConstruction();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void PlotTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void PlotTest::start(int kelvin)
 {
@@ -83,7 +59,6 @@ void PlotTest::preparedAtCreation()
     QCOMPARE(image.size(), QSize(700, 497));
     QVERIFY(CurvePixels(image).isEmpty());
     QVERIFY(form->IMG->Transparent());
-    QCOMPARE(form->IMG->Canvas()->Pen.Width, 3);
     QCOMPARE(CurveColorIndex, 0);
 }
 
@@ -175,6 +150,7 @@ void PlotTest::sameTemperatureTwice()
 void PlotTest::resetWipesOnlyThePlot()
 {
     start(900);
+    const QHash<QPoint, QRgb> onEmptyPlot = CurvePixels(raster());
     start(1700);
     const QString peak = form->lblLm->text();
     const QString emittance = form->lblEc->text();
@@ -184,11 +160,15 @@ void PlotTest::resetWipesOnlyThePlot()
     QCOMPARE(form->lblLm->text(), peak);
     QCOMPARE(form->lblEc->text(), emittance);
     QCOMPARE(form->lblT->text(), temperature);
-    QCOMPARE(form->IMG->Canvas()->Pen.Width, 3);
     QCOMPARE(CurveColorIndex, 2);
     const QImage shot = form->grab().toImage();
     QCOMPARE(shot.pixelColor(PlotArea.topLeft() + QPoint(300, 300)), WindowColor);
+    // The next curve comes out as on a plot that was never drawn on.
+    start(900);
+    const QHash<QPoint, QRgb> afterReset = CurvePixels(raster());
+    QCOMPARE(QSet<QPoint>(afterReset.keyBegin(), afterReset.keyEnd()),
+        QSet<QPoint>(onEmptyPlot.keyBegin(), onEmptyPlot.keyEnd()));
 }
 
-QTEST_MAIN(PlotTest)
+BB_WIDGET_TEST_MAIN(PlotTest)
 #include "tst_plot.moc"

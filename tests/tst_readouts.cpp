@@ -3,19 +3,18 @@
 // BB_DECIMAL_SEPARATOR names the separator that the environment's locale should give.
 #include "Button.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QFontMetrics>
 #include <QTest>
 
-class ReadoutsTest : public QObject
+class ReadoutsTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void start_data();
     void start();
     void unitsAbutNumbers();
@@ -24,30 +23,8 @@ private slots:
     void sliderKeys();
 
 private:
-    QString separator() const;
     void pressStart();
-    TForm1 *form = nullptr;
 };
-
-QString ReadoutsTest::separator() const
-{
-    const QByteArray expected = qgetenv("BB_DECIMAL_SEPARATOR");
-    return expected.isEmpty() ? QStringLiteral(".") : QString::fromUtf8(expected);
-}
-
-void ReadoutsTest::init()
-{
-    form = new TForm1;
-    form->AfterConstruction();
-    form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-}
-
-void ReadoutsTest::cleanup()
-{
-    delete form;
-    form = nullptr;
-}
 
 void ReadoutsTest::pressStart()
 {
@@ -79,7 +56,7 @@ void ReadoutsTest::start()
     form->TrackBar1->SetPosition(kelvin);
     pressStart();
     QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
-    QCOMPARE(form->lblLm->text(), QString(peak).replace(QLatin1Char('.'), separator()));
+    QCOMPARE(form->lblLm->text(), QString(peak).replace(QLatin1Char('.'), ExpectedDecimalSeparator()));
     QCOMPARE(form->lblEc->text(), emittance);
 }
 
@@ -90,15 +67,13 @@ void ReadoutsTest::unitsAbutNumbers()
     for (const int kelvin : {300, 1500, 2000, 928}) {
         form->TrackBar1->SetPosition(kelvin);
         pressStart();
-        QCOMPARE(form->lblLm1->x(), form->lblLm->x() + form->lblLm->width());
-        QCOMPARE(form->lblLm2->x(), form->lblLm1->x() + form->lblLm1->width());
-        QCOMPARE(form->lblEc1->x(), form->lblEc->x() + form->lblEc->width());
-        QCOMPARE(form->lblEc2->x(), form->lblEc1->x() + form->lblEc1->width());
-        // The emittance's unit stands one space's width behind its digits.
-        const QFontMetrics metrics(form->lblEc->font());
-        const QString digits = form->lblEc->text().trimmed();
-        QCOMPARE(form->lblEc1->x() - form->lblEc->x() - metrics.horizontalAdvance(digits),
-            metrics.horizontalAdvance(QLatin1Char(' ')));
+        // "1.93μm" and "287044 W/m²": the emittance's unit stands one space's width behind
+        // its digits, every other part right behind the one before.
+        QCOMPARE(GapBehindText(form->lblLm, form->lblLm1), 0);
+        QCOMPARE(GapBehindText(form->lblLm1, form->lblLm2), 0);
+        QCOMPARE(GapBehindText(form->lblEc, form->lblEc1),
+            QFontMetrics(form->lblEc->font()).horizontalAdvance(QLatin1Char(' ')));
+        QCOMPARE(GapBehindText(form->lblEc1, form->lblEc2), 0);
         // Only the horizontal places move.
         QCOMPARE(form->lblLm1->y(), lmUnitTop);
         QCOMPARE(form->lblEc1->y(), ecUnitTop);
@@ -158,5 +133,5 @@ void ReadoutsTest::sliderKeys()
     QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(to));
 }
 
-QTEST_MAIN(ReadoutsTest)
+BB_WIDGET_TEST_MAIN(ReadoutsTest)
 #include "tst_readouts.moc"

@@ -12,9 +12,10 @@
 #include "Button.h"
 #include "Image.h"
 #include "Label.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
+#include "WidgetTest.h"
 
 #include <QFile>
 #include <QTest>
@@ -30,11 +31,6 @@ const int Rounds = 10000;
 // Rounds before the first measurement: fonts, glyph caches and the raster are made by then.
 const int WarmUp = Rounds / 10;
 const long MaxGrowth = 1024 * 1024;
-
-const QRgb White = qRgb(255, 255, 255);
-// The five curve colours, in the order "Start" uses them.
-const QRgb CurveColours[]
-    = {qRgb(91, 153, 247), qRgb(247, 54, 10), qRgb(247, 131, 150), qRgb(247, 140, 36), qRgb(56, 111, 51)};
 
 long ResidentBytes()
 {
@@ -158,7 +154,7 @@ void SoakTest::startAfterwardsDrawsTheCurve()
 {
     QFETCH(int, kelvin);
     click(form->Button4);
-    const QRgb expected = CurveColours[starts % 5];
+    const QRgb expected = ToQColor(CurveColors[starts % 5]).rgb();
     form->TrackBar1->SetPosition(kelvin);
     click(form->Button1);
     QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
@@ -184,13 +180,6 @@ void SoakTest::startAfterwardsDrawsTheCurve()
     QVERIFY(curve > 1000);
 }
 
-int main(int argc, char *argv[])
-{
-    PrepareQtEnvironment();
-    TApplication application(argc, argv);
-    Application->Initialize();
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+BB_WIDGET_TEST_MAIN(SoakTest)
 
 #include "tst_soak.moc"
