@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Entry: the backdrop is created first and so becomes the main form; the main window
-// follows and is shown by the backdrop's activation.
+// follows and is shown with the backdrop, and again by its activation.
 #include "Main.h"
 #include "Application.h"
 #include "CommandLine.h"
@@ -22,6 +22,7 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     try {
         Application->Initialize();
+        Application->SetTitle(QStringLiteral("Záření černého tělesa"));
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
         Application->CreateForm(Form2);
         Application->CreateForm(Form1);

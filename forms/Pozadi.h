@@ -12,7 +12,9 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
 
 public slots:
+    void FormShow();
     void FormActivate();
+    void FormMouseDown();
 };
 
 extern TForm2 *Form2;

@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "EventHandler.h"
+#include "WindowManager.h"
 
 #include <QApplication>
 #include <QList>
@@ -155,10 +156,18 @@ void TApplication::AddForm(TForm *form)
         form->winId();
         if (form->windowHandle() && main->windowHandle())
             form->windowHandle()->setTransientParent(main->windowHandle());
+        // Task bars that list transient dialogs too (tint2, icewm, fluxbox, kwin's) would
+        // show the program twice.
+        KeepOffTaskBar(form);
     } else {
         form->OnClose = [this] { Terminate(); };
     }
     forms_.push_back(form);
+}
+
+void TApplication::SetTitle(const QString &title)
+{
+    QGuiApplication::setApplicationDisplayName(title);
 }
 
 void TApplication::Run()
@@ -181,7 +190,7 @@ void TApplication::ShowException(const Exception &error)
     if (ErrorDisplay) {
         ErrorDisplay(message);
     } else if (qt_) {
-        QMessageBox box(QMessageBox::Critical, QCoreApplication::applicationName(), message, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
         box.exec();
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());

@@ -32,6 +32,10 @@ public:
         reference->AfterConstruction();
     }
 
+    // The program's title: what task bars, window lists and screen readers call its
+    // windows (on X11, their _NET_WM_NAME).
+    void SetTitle(const QString &title);
+
     // Shows the main form and runs the message loop until the main form closes.
     void Run();
     void Terminate();

@@ -2,12 +2,15 @@
 #include "Form.h"
 
 #include "EventHandler.h"
+#include "WindowManager.h"
 #include "X11Background.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMetaObject>
 #include <QScreen>
+#include <QWindow>
 
 TForm::TForm(QWidget *parent) : QWidget(parent)
 {
@@ -29,28 +32,101 @@ void TForm::SetColor(TColor color)
     setPalette(palette);
 }
 
+void TForm::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    setWindowRole(caption);
+}
+
 void TForm::Show()
 {
+    const bool wasVisible = isVisible();
     if (!placed_) {
         placed_ = true;
-        LetServerPaint(this, color_);
+        // What task bars, window lists and screen readers call the window.
+        setWindowTitle(QGuiApplication::applicationDisplayName());
         // Without a border there is nothing to resize it by, nor should the window manager.
         if (borderStyle_ == bsNone && windowState_ == wsNormal)
             setFixedSize(size());
-        // Window managers do not centre a window over a full-screen one: place it ourselves.
-        if (position_ == poScreenCenter) {
-            const QScreen *screen = QGuiApplication::primaryScreen();
-            if (screen) {
-                QRect frame(QPoint(), size());
-                frame.moveCenter(screen->geometry().center());
-                move(frame.topLeft());
-            }
-        }
+        designedSize_ = size();
+        // Where a teacher puts the projector; a stored place may lie on another monitor.
+        if (QScreen *screen = QGuiApplication::primaryScreen())
+            PlaceOn(screen);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm::ScreenRemoved);
+        LetServerPaint(this, color_);
+        checkFirstPlace_ = position_ == poScreenCenter && windowState_ == wsNormal;
     }
     if (windowState_ == wsMaximized)
         showMaximized();
     else
         show();
+    if (!wasVisible)
+        RunHandler(OnShow);
+}
+
+void TForm::PlaceOn(QScreen *screen)
+{
+    disconnect(screenGeometry_);
+    screen_ = screen;
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &TForm::ScreenResized);
+    const QRect area = screen->geometry();
+    if (windowState_ == wsMaximized) {
+        if (!isVisible() || !WindowManagerRuns()) {
+            // Where no window manager maximises, the window covers the screen by itself; at
+            // the first show this also tells a window manager which monitor to maximise on.
+            setGeometry(area);
+            return;
+        }
+        // A window manager maximises the window anew on the monitor it is moved to. Moved
+        // there at the monitor's full size, a frameless window passes for full-screen with
+        // some (mutter).
+        setWindowState(windowState() & ~Qt::WindowMaximized);
+        setGeometry(QRect(area.topLeft(), designedSize_.boundedTo(area.size() / 2)));
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (position_ == poScreenCenter) {
+        // Window managers do not centre a window over a full-screen one: place it ourselves.
+        QRect frame(QPoint(), size());
+        frame.moveCenter(area.center());
+        centre_ = frame.topLeft();
+        move(centre_);
+    }
+}
+
+void TForm::ScreenResized()
+{
+    // Window managers maximise their maximised windows anew by themselves.
+    if (isVisible() && screen_ && !(windowState_ == wsMaximized && WindowManagerRuns()))
+        PlaceOn(screen_);
+}
+
+void TForm::ScreenRemoved(QScreen *screen)
+{
+    if (screen != screen_ || !isVisible())
+        return;
+    // Once the screen is gone, Qt has moved the window to one that is left.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QScreen *now = windowHandle() ? windowHandle()->screen() : nullptr;
+            if (!now || !QGuiApplication::screens().contains(now))
+                now = QGuiApplication::primaryScreen();
+            if (now)
+                PlaceOn(now);
+        },
+        Qt::QueuedConnection);
+}
+
+void TForm::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // Some window managers (i3) put a new window beside the place it asked for, once it is
+    // on the screen, yet honour a move after that: ask once more.
+    if (!checkFirstPlace_ || !windowHandle() || !windowHandle()->isExposed())
+        return;
+    checkFirstPlace_ = false;
+    const QPoint offset = centre_ - geometry().topLeft();
+    if (!offset.isNull())
+        move(pos() + offset);
 }
 
 void TForm::BringToFront()
@@ -76,8 +152,24 @@ void TForm::AfterConstruction()
 void TForm::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        RunHandler(OnActivate);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Moves from here on are the user's or the window manager's own choice.
+    checkFirstPlace_ = false;
+    RunAfterwards(OnActivate);
+}
+
+void TForm::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    RunAfterwards(OnMouseDown);
+}
+
+void TForm::RunAfterwards(const std::function<void()> &handler)
+{
+    if (handler)
+        QMetaObject::invokeMethod(
+            this, [handler] { RunHandler(handler); }, Qt::QueuedConnection);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

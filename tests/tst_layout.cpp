@@ -11,6 +11,7 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QTest>
 
 // The window as built, before it is shown.
@@ -39,7 +40,9 @@ private slots:
 
 void LayoutTest::windowSettings()
 {
-    QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    // The stored caption names the window to the window system; the title is the program's.
+    QCOMPARE(form->Caption(), QStringLiteral("Form1"));
+    QCOMPARE(form->windowRole(), QStringLiteral("Form1"));
     QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(form->size(), QSize(800, 600));
     QCOMPARE(form->palette().color(QPalette::Window), QColor(247, 247, 239));
@@ -50,6 +53,7 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->size(), QSize(800, 600));
     QCOMPARE(form->minimumSize(), QSize(800, 600));
     QCOMPARE(form->maximumSize(), QSize(800, 600));
+    QCOMPARE(form->windowTitle(), QGuiApplication::applicationDisplayName());
     const QRect screen = form->screen()->geometry();
     QCOMPARE(form->geometry().center(), screen.center());
 }
@@ -57,7 +61,8 @@ void LayoutTest::windowSettings()
 void LayoutTest::backdropSettings()
 {
     TForm2 backdrop;
-    QCOMPARE(backdrop.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(backdrop.Caption(), QStringLiteral("Form2"));
+    QCOMPARE(backdrop.windowRole(), QStringLiteral("Form2"));
     QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(backdrop.palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(backdrop.WindowState(), wsMaximized);

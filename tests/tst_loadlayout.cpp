@@ -79,7 +79,8 @@ void LoadLayoutTest::controlsFromRows()
     };
     SyntheticForm form;
     LoadLayout(&form, Settings, rows);
-    QCOMPARE(form.windowTitle(), QStringLiteral("Synthetic"));
+    QCOMPARE(form.Caption(), QStringLiteral("Synthetic"));
+    QCOMPARE(form.windowRole(), QStringLiteral("Synthetic"));
     QCOMPARE(form.geometry(), QRect(10, 20, 300, 200));
     QStringList names;
     for (QObject *child : form.children())

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
 
 from atspi_session import AtspiSession  # noqa: E402
-from desktop import MAIN, Desktop, check, program_path, run, wait_for  # noqa: E402
+from desktop import MAIN, TITLE, Desktop, check, program_path, run, wait_for  # noqa: E402
 
 BLUE = (91, 153, 247)
 PLOT = (40, 56, 700, 497)
@@ -28,6 +28,14 @@ def body(results):
 
         def find(role, name):
             return session.find(app, role, name)
+
+        def windows_named():
+            session.pump()
+            frames = [app.getChildAtIndex(i) for i in range(app.childCount)]
+            names = sorted((f.getRoleName(), f.name) for f in frames if f is not None)
+            check(names and all(name == TITLE for _, name in names),
+                  f"the program's windows are called {names}, not {TITLE!r}")
+        results.case("the windows are called by the program's title", windows_named)
 
         def slider_value():
             slider = find(pyatspi.ROLE_SLIDER, "Teplota")

@@ -80,9 +80,17 @@ class Weston:
             return ""
 
 
-def x_window(desk, display, title):
-    """Geometry and map state of a window of the program on the Xwayland display."""
-    result = desk.run(["xwininfo", "-display", display, "-name", title], check_status=False)
+def x_window(desk, display, program, role):
+    """Geometry and map state of a window of the program on the Xwayland display, found
+    by its role (the caption stored in its layout)."""
+    ids = desk.run(["xdotool", "search", "--pid", str(program.pid)], check_status=False,
+                   env={"DISPLAY": display}).stdout.split()
+    found = [wid for wid in ids
+             if f'"{role}"' in desk.run(["xprop", "-display", display, "-id", wid, "WM_WINDOW_ROLE"],
+                                        check_status=False).stdout]
+    if len(found) != 1:
+        return None
+    result = desk.run(["xwininfo", "-display", display, "-id", found[0]], check_status=False)
     if result.returncode != 0:
         return None
     fields = {}
@@ -123,7 +131,7 @@ def in_session(results, path, desk, weston):
 
     def both_up():
         check(program.running(), f"the program ended: {program.stderr().strip()}")
-        now = {title: x_window(desk, weston.x_display, title) for title in (MAIN, BACKDROP)}
+        now = {role: x_window(desk, weston.x_display, program, role) for role in (MAIN, BACKDROP)}
         if not all(w and w["mapped"] for w in now.values()):
             return None
         # Weston places a window before it activates it.
@@ -138,7 +146,7 @@ def in_session(results, path, desk, weston):
     print(f"  backdrop {backdrop}, main window {main}", flush=True)
 
     def maximised():
-        state = desk.run(["xprop", "-display", weston.x_display, "-name", BACKDROP, "_NET_WM_STATE"]).stdout
+        state = desk.run(["xprop", "-display", weston.x_display, "-id", hex(backdrop["id"]), "_NET_WM_STATE"]).stdout
         check("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state,
               f"backdrop state: {state.strip()}")
         # Weston's panel keeps the top strip; the rest is the backdrop's.

@@ -7,7 +7,7 @@ import os
 import subprocess
 import sys
 
-from desktop import BACKDROP, MAIN, Desktop, check, holds_for, program_path, run, wait_for
+from desktop import BACKDROP, MAIN, TITLE, Desktop, check, holds_for, program_path, run, wait_for
 
 
 def red(rgb):
@@ -29,13 +29,13 @@ def body(results):
     path = program_path()
     check(len(sys.argv) >= 3, "usage: corrupt_picture.py <blackbody> <libcorrupt_jpeg.so>")
     shim = os.path.abspath(sys.argv[2])
-    title = os.path.basename(path)
     with Desktop(1280, 1024) as desk:
         program = desk.start_program(path, {"LD_PRELOAD": preload(path, shim)})
 
         def box_comes_up():
-            windows = desk.wait_for_windows(program, titles=(title,))
-            box = windows[title]
+            # The box is called by the program's title, as its windows would be.
+            windows = desk.wait_for_windows(program, names=(TITLE,))
+            box = windows[TITLE]
             check(MAIN not in windows and BACKDROP not in windows,
                   f"the program's windows came up as well: {sorted(windows)}")
             check("_NET_WM_WINDOW_TYPE_DIALOG" in desk.atoms(box.id, "_NET_WM_WINDOW_TYPE"),

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: MIT
 """A private X desktop for the real-window tests.
 
-Starts Xvfb on a free display (-displayfd) with openbox on it, runs the program there and
-gives the tests what a user has: real pointer moves, clicks and keys (xdotool without
---window, since Qt ignores synthetic events), the window manager's view of the windows
-(wmctrl, xprop on the root) and screenshots. Everything started here is stopped again,
-whatever happens, and each child is told to die with us if we are killed outright.
+Starts Xvfb on a free display (-displayfd) with a window manager on it (openbox unless
+another from window_managers.py is asked for, or none), runs the program there and gives the
+tests what a user has: real pointer moves, clicks and keys (xdotool without --window, since
+Qt ignores synthetic events), the window manager's view of the windows (xprop on the root,
+xwininfo) and screenshots. Everything started here is stopped again, whatever happens, and
+each child is told to die with us if we are killed outright.
 """
 
 import ctypes
@@ -21,8 +22,13 @@ import tempfile
 import time
 import traceback
 
+from window_managers import WINDOW_MANAGERS, command, write_files
+
+# The program's windows by their role (WM_WINDOW_ROLE), which is the caption stored in each
+# window's layout; both show the program's title.
 MAIN = "Form1"
 BACKDROP = "Form2"
+TITLE = "Záření černého tělesa"
 
 # The main window's colour and the backdrop's.
 WINDOW_RGB = (247, 247, 239)
@@ -119,13 +125,18 @@ def free_display_number():
 
 
 class Window:
-    def __init__(self, wid, x, y, width, height, title):
+    def __init__(self, wid, x, y, width, height, name):
         self.id = wid
         self.x, self.y, self.width, self.height = x, y, width, height
-        self.title = title
+        # The role, for the program's main window and backdrop; else the title.
+        self.name = name
+
+    @property
+    def geometry(self):
+        return (self.x, self.y, self.width, self.height)
 
     def __repr__(self):
-        return f"{self.title}(0x{self.id:x} {self.width}x{self.height}+{self.x}+{self.y})"
+        return f"{self.name}(0x{self.id:x} {self.width}x{self.height}+{self.x}+{self.y})"
 
 
 class Screenshot:
@@ -234,15 +245,17 @@ def read_line_from(process, read_end, timeout, what):
 
 
 class Desktop:
-    """Xvfb + openbox on a display of their own, with a session bus of their own. Use as a
-    context manager.
+    """Xvfb + a window manager (openbox by default; a name from window_managers.py, or
+    "none") on a display of their own, with a session bus of their own. Use as a context
+    manager.
 
     Nothing of the machine's session reaches what runs here: the window manager and the
     programs get this desktop's display, a private HOME and XDG directories, and a private
     D-Bus session bus (session_bus=False: none at all, as on a bare X server)."""
 
-    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None, session_bus=True):
+    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None, session_bus=True, wm="openbox"):
         self.width, self.height, self.dpi, self.xft_dpi = width, height, dpi, xft_dpi
+        self.wm = WINDOW_MANAGERS[wm]
         self.display = None
         self.tmp = None
         self.env = None
@@ -251,7 +264,9 @@ class Desktop:
         self._xvfb = None
         self._bus = None
         self._wm = None
+        self._panel = None
         self._programs = []
+        self._window_info = {}
 
     # Start and stop
 
@@ -335,21 +350,78 @@ class Desktop:
         wait_for(loaded, 10, f"xrdb to hold {wanted!r}", interval=0.1)
 
     def _start_wm(self):
-        with open(os.path.join(self.tmp, "openbox.log"), "wb") as log:
-            self._wm = subprocess.Popen(
-                ["openbox", "--sm-disable"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                stderr=log, env=self.env, cwd=self.tmp, start_new_session=True,
-                preexec_fn=_die_with_parent(signal.SIGKILL))
+        if not self.wm.wm_name:
+            return
+        write_files(self.wm, self.tmp)
+        env = dict(self.env)
+        env.update(self.wm.env)
+        self._wm = self._start_helper(command(self.wm, self.tmp, self.bus_address is not None), env, "wm.log")
 
         def ready():
-            check(self._wm.poll() is None, "openbox ended: " + self._log("openbox.log"))
+            check(self._wm.poll() is None, f"{self.wm} ended: " + self._log("wm.log"))
             check_window = self.root_window_ids("_NET_SUPPORTING_WM_CHECK")
             if not check_window:
                 return False
-            # The check window names the manager once openbox has finished starting.
+            # The check window names the manager once it has finished starting.
             out = self.run(["xprop", "-id", hex(check_window[0]), "_NET_WM_NAME"], check_status=False).stdout
-            return "Openbox" in out
-        wait_for(ready, 10, "openbox to manage the screen")
+            return f'"{self.wm.wm_name}' in out
+        wait_for(ready, 20, f"{self.wm} to manage the screen")
+        if self.wm.shortcuts_later:
+            self._wait_for_close_key()
+        if self.wm.panel:
+            self._panel = self._start_helper(self.wm.panel, self.env, "panel.log")
+        if self.wm.task_list:
+            # The task bar is up once it keeps its strip of the screen from other windows.
+            def strut():
+                check(self._wm.poll() is None, f"{self.wm} ended: " + self._log("wm.log"))
+                return self.work_area()[3] < self.height
+            wait_for(strut, 20, f"the task bar of {self.wm}")
+
+    def _wait_for_close_key(self):
+        """Presses the close key on a probe window until the window manager closes it."""
+        with open(os.path.join(self.tmp, "probe.log"), "ab") as log:
+            probe = subprocess.Popen(["xmessage", "-name", "bb-probe", "probe"], stdin=subprocess.DEVNULL,
+                                     stdout=log, stderr=log, env=self.env,
+                                     preexec_fn=_die_with_parent(signal.SIGKILL))
+        try:
+            def shown():
+                check(probe.poll() is None, f"the probe window ended ({probe.returncode}): " + self._log("probe.log"))
+                return self.run(["xdotool", "search", "--onlyvisible", "--classname", "bb-probe"],
+                                check_status=False).stdout.split()
+            try:
+                probe_id = int(wait_for(shown, 10, "a probe window")[0])
+            except Failure as failure:
+                tree = self.run(["xwininfo", "-root", "-tree"], check_status=False).stdout
+                raise Failure(f"{failure}; xmessage said {self._log('probe.log')!r}; windows: "
+                              + " | ".join(line.strip() for line in tree.splitlines() if "0x" in line)) from None
+
+            def active():
+                # Asked for as a pager would: some window managers do not focus new windows.
+                if self.active_window() != probe_id:
+                    self.run(["wmctrl", "-i", "-a", hex(probe_id)], check_status=False)
+                    return False
+                return True
+            wait_for(active, 10, "the probe window to be active", interval=0.1)
+
+            def closed():
+                self.key(self.wm.close_key)
+                try:
+                    probe.wait(0.25)
+                except subprocess.TimeoutExpired:
+                    return False
+                return True
+            wait_for(closed, 15, f"{self.wm}'s {self.wm.close_key} to close a window", interval=0)
+        finally:
+            if probe.poll() is None:
+                probe.kill()
+                probe.wait()
+
+    def _start_helper(self, argv, env, log_name):
+        with open(os.path.join(self.tmp, log_name), "ab") as log:
+            # A process group of its own: a session bus and what it started go with it.
+            return subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env,
+                                    cwd=self.tmp, start_new_session=True,
+                                    preexec_fn=_die_with_parent(signal.SIGKILL))
 
     def stop(self):
         for program in self._programs:
@@ -357,7 +429,7 @@ class Desktop:
         # A sanitized program's findings are on its stderr, which the test may never read.
         reports = [program.stderr() for program in self._programs if program.sanitizer_report()]
         self._programs.clear()
-        for attr in ("_wm", "_bus", "_xvfb"):
+        for attr in ("_panel", "_wm", "_bus", "_xvfb"):
             process = getattr(self, attr)
             if process is None:
                 continue
@@ -380,9 +452,9 @@ class Desktop:
 
     # Tools
 
-    def run(self, argv, input=None, timeout=10, check_status=True):
+    def run(self, argv, input=None, timeout=10, check_status=True, env=None):
         result = subprocess.run(argv, input=input, capture_output=True, text=True,
-                                env=self.env, timeout=timeout)
+                                env=dict(self.env, **(env or {})), timeout=timeout)
         if check_status:
             check(result.returncode == 0, f"{' '.join(argv)} failed ({result.returncode}): {result.stderr.strip()}")
         return result
@@ -400,21 +472,88 @@ class Desktop:
         return program
 
     def windows(self):
-        """Managed windows by title, with geometry, as wmctrl -l -G lists them."""
-        result = self.run(["wmctrl", "-l", "-G"], check_status=False)
+        """The windows the window manager manages, panels aside (with no window manager,
+        the program's mapped windows), by role, or by title where they have no role."""
         found = {}
-        if result.returncode != 0:
-            return found
-        for line in result.stdout.splitlines():
-            parts = line.split(None, 7)
-            if len(parts) < 8:
+        candidates = self._candidate_windows()
+        # The server hands a gone window's id to a new one.
+        for gone in set(self._window_info) - set(candidates):
+            del self._window_info[gone]
+        for wid in candidates:
+            info = self._info(wid)
+            if not info or info["panel"]:
                 continue
-            wid, _desktop, x, y, w, h, _host, title = parts
-            found[title] = Window(int(wid, 16), int(x), int(y), int(w), int(h), title)
+            geometry = self.geometry(wid)
+            if geometry is None or not geometry[4]:
+                continue
+            name = info["role"] or info["title"]
+            found[name] = Window(wid, *geometry[:4], name)
         return found
 
-    def wait_for_windows(self, program, titles=(MAIN, BACKDROP), timeout=15):
-        """Waits until all titles are managed and their geometry has settled."""
+    def _candidate_windows(self):
+        if self.wm.wm_name:
+            return self.root_window_ids("_NET_CLIENT_LIST")
+        ids = []
+        for program in self._programs:
+            out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(program.pid)],
+                           check_status=False).stdout
+            ids += [int(token) for token in out.split()]
+        return ids
+
+    def _info(self, wid):
+        """Role, title and type of a window, as first seen (they do not change)."""
+        if wid not in self._window_info:
+            # A UTF-8 locale, or xprop writes the title's letters as octal escapes.
+            out = self.run(["xprop", "-id", hex(wid), "WM_WINDOW_ROLE", "_NET_WM_NAME", "_NET_WM_WINDOW_TYPE"],
+                           check_status=False, env={"LC_ALL": "C.UTF-8"})
+            if out.returncode != 0:
+                return None
+            values = {}
+            for line in out.stdout.splitlines():
+                key, _, value = line.partition(" = ")
+                values[key.split("(")[0]] = value.strip()
+            window_type = values.get("_NET_WM_WINDOW_TYPE", "")
+            self._window_info[wid] = {
+                "role": values.get("WM_WINDOW_ROLE", "").strip('"'),
+                "title": values.get("_NET_WM_NAME", "").strip('"'),
+                "panel": "_NET_WM_WINDOW_TYPE_DOCK" in window_type or "_NET_WM_WINDOW_TYPE_DESKTOP" in window_type}
+        return self._window_info[wid]
+
+    def geometry(self, wid):
+        """x, y, width, height on the screen and whether it is mapped, or None."""
+        result = self.run(["xwininfo", "-id", hex(wid)], check_status=False)
+        if result.returncode != 0:
+            return None
+        fields = {}
+        for line in result.stdout.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        try:
+            return (int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                    int(fields["Width"]), int(fields["Height"]), fields["Map State"] == "IsViewable")
+        except (KeyError, ValueError):
+            return None
+
+    def frame_geometry(self, wid):
+        """The geometry of what the window manager put around the window: the window's
+        ancestor that is a child of the root (the window itself where nothing is)."""
+        frame = wid
+        for _ in range(10):
+            out = self.run(["xwininfo", "-id", hex(frame), "-tree"], check_status=False).stdout
+            root = re.search(r"Root window id: (0x[0-9a-f]+)", out)
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)", out)
+            if not root or not parent or parent.group(1) == root.group(1):
+                break
+            frame = int(parent.group(1), 16)
+        return self.geometry(frame)
+
+    def work_area(self):
+        """What the window manager leaves to windows (_NET_WORKAREA), else the screen."""
+        area = self.cardinals("-root", "_NET_WORKAREA")
+        return tuple(area[:4]) if len(area) >= 4 else (0, 0, self.width, self.height)
+
+    def wait_for_windows(self, program, names=(MAIN, BACKDROP), timeout=15):
+        """Waits until all names are managed and their geometry has settled."""
         last = {}
 
         def settled():
@@ -422,15 +561,15 @@ class Desktop:
                                      f"before its windows came up: {program.stderr().strip()}")
             nonlocal last
             now = self.windows()
-            if not all(t in now for t in titles):
+            if not all(n in now for n in names):
                 last = {}
                 return False
-            geometry = {t: (now[t].id, now[t].x, now[t].y, now[t].width, now[t].height) for t in titles}
+            geometry = {n: (now[n].id,) + now[n].geometry for n in names}
             stable = geometry == last
             last = geometry
             return now if stable else False
         try:
-            return wait_for(settled, timeout, f"windows {', '.join(titles)}", interval=0.05)
+            return wait_for(settled, timeout, f"windows {', '.join(names)}", interval=0.05)
         except Failure as failure:
             raise Failure(f"{failure}\n{self.diagnosis(program)}") from None
 
@@ -440,7 +579,7 @@ class Desktop:
                  f"active: {self.active_window()}, stacking: {self.stacking()}"]
         tree = self.run(["xwininfo", "-root", "-children"], check_status=False).stdout
         parts.append("top-level windows:\n" + "\n".join(tree.strip().splitlines()[-12:]))
-        for name in ("openbox.log", "xvfb.log", "dbus.log"):
+        for name in ("wm.log", "xvfb.log", "dbus.log"):
             log = self._log(name)
             if log:
                 parts.append(f"{name}: {log[-800:]}")
@@ -464,16 +603,29 @@ class Desktop:
                 for token in out.split("#", 1)[1].split(",") if token.strip().startswith("0x")]
 
     def stacking(self):
-        """Client windows from bottom to top."""
-        return self.root_window_ids("_NET_CLIENT_LIST_STACKING")
+        """Client windows from bottom to top (with no window manager, the root's children)."""
+        if self.wm.wm_name:
+            return self.root_window_ids("_NET_CLIENT_LIST_STACKING")
+        out = self.run(["xwininfo", "-root", "-children"], check_status=False).stdout
+        # xwininfo lists them from the top down.
+        return [int(m, 16) for m in reversed(re.findall(r"^\s+(0x[0-9a-f]+) ", out, re.M))]
 
     def active_window(self):
+        """The active window as the window manager sees it; with none, the input focus."""
+        if not self.wm.wm_name:
+            return self.input_focus()
         ids = self.root_window_ids("_NET_ACTIVE_WINDOW")
         return ids[0] if ids else None
 
+    def input_focus(self):
+        out = self.run(["xdotool", "getwindowfocus"], check_status=False).stdout.strip()
+        return int(out) if out.isdigit() else None
+
     def prop(self, wid, name):
-        """xprop's text of one property ("" when the window does not have it)."""
-        out = self.run(["xprop", "-id", hex(wid), name], check_status=False).stdout.strip()
+        """xprop's text of one property ("" when the window does not have it); wid may be
+        "-root"."""
+        target = ["-root"] if wid == "-root" else ["-id", hex(wid)]
+        out = self.run(["xprop"] + target + [name], check_status=False).stdout.strip()
         if "not found" in out or "no such atom" in out:
             return ""
         return out
@@ -512,9 +664,11 @@ class Desktop:
     def key(self, keys):
         self.run(["xdotool", "key", "--delay", "0", keys])
 
-    def wm_close(self, title):
+    def wm_close(self, name):
         """Asks the window manager to close a window, as a task bar's close does."""
-        self.run(["wmctrl", "-c", title])
+        windows = self.windows()
+        check(name in windows, f"no window {name} to close: {windows}")
+        self.run(["wmctrl", "-i", "-c", hex(windows[name].id)])
 
 
 def program_path():
