@@ -30,11 +30,21 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests read numbers under Czech, German and French settings.
+# The tests read numbers under Czech, German and French settings. They are enabled in
+# /etc/locale.gen, so that locale-gen, which runs again whenever the locales package is
+# upgraded, keeps them.
 if [[ " $* " == *" test "* ]]; then
+  regenerate=0
   for loc in cs_CZ de_DE fr_FR; do
-    if ! locale -a 2>/dev/null | grep -qix "${loc}.utf8"; then
-      "${sudo_cmd[@]}" localedef -i "$loc" -c -f UTF-8 "${loc}.UTF-8"
+    entry="${loc}.UTF-8 UTF-8"
+    if ! grep -qx "$entry" /etc/locale.gen 2>/dev/null; then
+      "${sudo_cmd[@]}" sh -c "sed -i 's/^# *${entry}\$/${entry}/' /etc/locale.gen
+        grep -qx '${entry}' /etc/locale.gen || echo '${entry}' >> /etc/locale.gen"
+      regenerate=1
     fi
+    locale -a 2>/dev/null | grep -qix "${loc}.utf8" || regenerate=1
   done
+  if [ "$regenerate" -ne 0 ]; then
+    "${sudo_cmd[@]}" locale-gen
+  fi
 fi

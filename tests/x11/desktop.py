@@ -10,6 +10,7 @@ each child is told to die with us if we are killed outright.
 """
 
 import ctypes
+import glob
 import os
 import random
 import re
@@ -122,6 +123,34 @@ def free_display_number():
                 and f"/tmp/.X11-unix/X{n}\n" not in sockets):
             return n
     raise Failure("no free display number found")
+
+
+def where_it_waits(pid):
+    """Each thread of a running process, what it waits in, and its stack where gdb is
+    there to read it: for a program that is stuck rather than slow."""
+    lines = [f"threads of {pid}:"]
+    for task in sorted(glob.glob(f"/proc/{pid}/task/*")):
+        def read(name):
+            try:
+                with open(os.path.join(task, name)) as f:
+                    return f.read().strip()
+            except OSError:
+                return "?"
+        state = read("stat").rsplit(")", 1)[-1].split()[:1]
+        lines.append(f"  {os.path.basename(task)} {read('comm')}: state {state}, wchan {read('wchan')}, "
+                     f"syscall {read('syscall').split()[:2]}")
+    fds = []
+    for fd in sorted(glob.glob(f"/proc/{pid}/fd/*"), key=lambda p: int(os.path.basename(p))):
+        try:
+            fds.append(f"{os.path.basename(fd)}={os.readlink(fd)}")
+        except OSError:
+            pass
+    lines.append("  fds: " + " ".join(fds))
+    if shutil.which("gdb"):
+        stack = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 25"],
+                               capture_output=True, text=True, timeout=60).stdout
+        lines.append("\n".join(line for line in stack.splitlines() if line.startswith(("#", "Thread"))))
+    return "\n".join(lines)
 
 
 class Window:
@@ -585,6 +614,8 @@ class Desktop:
                 parts.append(f"{name}: {log[-800:]}")
         if program is not None:
             parts.append(f"program stderr: {program.stderr().strip()[-1500:]}")
+            if program.running():
+                parts.append(where_it_waits(program.pid))
         return "\n".join(parts)
 
     def wait_for_no_windows(self, timeout=5):
