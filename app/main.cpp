@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "Pozadi.h"
 #include "ProgramIdentity.h"
+#include "ProgramTitle.h"
 #include "QtEnvironment.h"
 
 #include <QGuiApplication>
@@ -22,7 +23,7 @@ int main(int argc, char *argv[])
     TApplication application(argc, argv);
     try {
         Application->Initialize();
-        Application->SetTitle(QStringLiteral("Záření černého tělesa"));
+        Application->SetTitle(QString::fromUtf8(ProgramTitle));
         QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
         Application->CreateForm(Form2);
         Application->CreateForm(Form1);

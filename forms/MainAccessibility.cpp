@@ -5,6 +5,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "Main.h"
+#include "ProgramTitle.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,7 +22,7 @@ struct AccessibleText
 // One row per control a user works with or reads; the labels that only spell out the
 // formulas and axes read well enough as they are.
 const AccessibleText MainAccessibleTexts[] = {
-    {"Image2", "Záření černého tělesa", ""},
+    {"Image2", ProgramTitle, ""},
     {"TrackBar1", "Teplota", "Teplota černého tělesa v kelvinech, od 300 do 2000 K"},
     {"Button1", "Start", "Spočítá výsledky pro zvolenou teplotu a přidá její křivku do grafu"},
     {"Button4", "Reset", "Smaže všechny křivky z grafu"},
@@ -32,8 +33,6 @@ const AccessibleText MainAccessibleTexts[] = {
 };
 
 const char *const NotYetComputed = "zatím nespočítána";
-// The window's name for screen readers: what the program is, not its stored caption.
-const char *const WindowName = "Záření černého tělesa";
 const char *const PlotCleared = "Graf vymazán";
 
 // A picture that reacts to a click is a button to assistive technology, and its press
@@ -92,7 +91,8 @@ void DescribeMainWindow(TForm1 &form)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    form.setAccessibleName(QString::fromUtf8(WindowName));
+    // The window's name for screen readers: what the program is, not its stored caption.
+    form.setAccessibleName(QString::fromUtf8(ProgramTitle));
     for (const AccessibleText &row : MainAccessibleTexts) {
         auto *control = form.findChild<QWidget *>(QLatin1String(row.control), Qt::FindDirectChildrenOnly);
         if (!control)
