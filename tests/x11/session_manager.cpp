@@ -9,6 +9,7 @@
 //   save <local|global|both> <shutdown 0|1> <none|errors|any> <fast 0|1>
 //   die | cancel | complete
 // Interaction and phase 2 are granted at once. Clients connect through the local socket.
+// The callbacks leave unnamed the parameters libSM passes that they do not use.
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <cstdio>
@@ -28,9 +29,8 @@ static void Say(const char *format, const char *text)
     fflush(stdout);
 }
 
-static Status RegisterClient(SmsConn conn, SmPointer data, char *previousId)
+static Status RegisterClient(SmsConn conn, SmPointer, char *previousId)
 {
-    (void)data;
     free(previousId);
     char *id = SmsGenerateClientID(conn);
     if (!id)
@@ -41,45 +41,30 @@ static Status RegisterClient(SmsConn conn, SmPointer data, char *previousId)
     return status;
 }
 
-static void InteractRequest(SmsConn conn, SmPointer data, int dialogType)
+static void InteractRequest(SmsConn conn, SmPointer, int)
 {
-    (void)data;
-    (void)dialogType;
     Say("%s", "interact-request");
     SmsInteract(conn);
 }
 
-static void InteractDone(SmsConn conn, SmPointer data, Bool cancelShutdown)
+static void InteractDone(SmsConn, SmPointer, Bool cancelShutdown)
 {
-    (void)conn;
-    (void)data;
     Say("interact-done %s", cancelShutdown ? "1" : "0");
 }
 
-static void SaveYourselfRequest(
-    SmsConn conn, SmPointer data, int saveType, Bool shutdown, int interactStyle, Bool fast, Bool global)
+static void SaveYourselfRequest(SmsConn, SmPointer, int, Bool, int, Bool, Bool)
 {
-    (void)conn;
-    (void)data;
-    (void)saveType;
-    (void)shutdown;
-    (void)interactStyle;
-    (void)fast;
-    (void)global;
     Say("%s", "save-request");
 }
 
-static void Phase2Request(SmsConn conn, SmPointer data)
+static void Phase2Request(SmsConn conn, SmPointer)
 {
-    (void)data;
     Say("%s", "phase2-request");
     SmsSaveYourselfPhase2(conn);
 }
 
-static void SaveYourselfDone(SmsConn conn, SmPointer data, Bool success)
+static void SaveYourselfDone(SmsConn, SmPointer, Bool success)
 {
-    (void)conn;
-    (void)data;
     Say("done %s", success ? "1" : "0");
 }
 
@@ -95,43 +80,34 @@ static void Forget(void)
     clientIce = nullptr;
 }
 
-static void CloseConnection(SmsConn conn, SmPointer data, int count, char **reasons)
+static void CloseConnection(SmsConn, SmPointer, int count, char **reasons)
 {
-    (void)conn;
-    (void)data;
     SmFreeReasons(count, reasons);
     Say("%s", "closed");
     Forget();
 }
 
-static void SetProperties(SmsConn conn, SmPointer data, int count, SmProp **properties)
+static void SetProperties(SmsConn, SmPointer, int count, SmProp **properties)
 {
-    (void)conn;
-    (void)data;
     for (int i = 0; i < count; ++i)
         SmFreeProperty(properties[i]);
     free(properties);
 }
 
-static void DeleteProperties(SmsConn conn, SmPointer data, int count, char **names)
+static void DeleteProperties(SmsConn, SmPointer, int count, char **names)
 {
-    (void)conn;
-    (void)data;
     for (int i = 0; i < count; ++i)
         free(names[i]);
     free(names);
 }
 
-static void GetProperties(SmsConn conn, SmPointer data)
+static void GetProperties(SmsConn conn, SmPointer)
 {
-    (void)data;
     SmsReturnProperties(conn, 0, nullptr);
 }
 
-static Status NewClient(SmsConn conn, SmPointer data, unsigned long *mask, SmsCallbacks *callbacks, char **failure)
+static Status NewClient(SmsConn conn, SmPointer, unsigned long *mask, SmsCallbacks *callbacks, char **)
 {
-    (void)data;
-    (void)failure;
     client = conn;
     memset(callbacks, 0, sizeof *callbacks);
     callbacks->register_client.callback = RegisterClient;
@@ -158,10 +134,7 @@ static Bool LocalHost(char *hostName)
 }
 
 // The default handler ends the process when a client's connection breaks.
-static void IgnoreIOError(IceConn conn)
-{
-    (void)conn;
-}
+static void IgnoreIOError(IceConn) { }
 
 static int Lookup(const char *word, const char *const *words, int count)
 {
