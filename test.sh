@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh build run test
+# Warnings are errors in CI.
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DBLACKBODY_WERROR=$werror >/dev/null
-cmake --build build/test -j"$(nproc)"
+cmake --preset test -DBLACKBODY_WERROR=$werror >/dev/null
+cmake --build --preset test -j"$(nproc)"
 exec scripts/run-suite.sh build/test "$@"

@@ -31,8 +31,8 @@ PROGRAMS = {OURS: "app/blackbody", BARE: "bench/bare_window", CONTROLS: "bench/c
 
 def build(build_dir):
     if not os.path.exists(os.path.join(build_dir, "CMakeCache.txt")):
-        subprocess.run(["cmake", "-S", REPO, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"],
-                       check=True, stdout=subprocess.DEVNULL)
+        subprocess.run(["cmake", "--preset", "perf-release", "-B", build_dir], cwd=REPO, check=True,
+                       stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "-j2", "--target", "blackbody", "bare_window",
                     "controls_window", "startup_probe"], check=True, stdout=subprocess.DEVNULL)
 

@@ -3,7 +3,7 @@
 # Makes docs/screenshot.png, the README's picture of the main window: on a private Xvfb
 # with openbox, Start at 1500 K, then, by keyboard as a user would, the slider down to
 # 1200 K and Start again; the window is cut out of the screen with ImageMagick's import.
-# usage: scripts/screenshot.py [path to blackbody]   (default: builds build/release)
+# usage: scripts/screenshot.py [path to blackbody]   (default: builds the release preset)
 # Needs the test packages (scripts/setup.sh build run test).
 import os
 import subprocess
@@ -25,9 +25,8 @@ def program():
     if len(sys.argv) > 1:
         return os.path.abspath(sys.argv[1])
     build = os.path.join(ROOT, "build", "release")
-    subprocess.run(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=OFF"],
-                   check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build, "--target", "blackbody", f"-j{os.cpu_count() or 1}"], check=True)
+    subprocess.run(["cmake", "--preset", "release"], cwd=ROOT, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", "release", f"-j{os.cpu_count() or 1}"], cwd=ROOT, check=True)
     for candidate in (os.path.join(build, "app", "blackbody"), os.path.join(build, "blackbody")):
         if os.access(candidate, os.X_OK):
             return candidate

@@ -15,12 +15,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 scripts/setup.sh build run test
+# Warnings are errors in CI.
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 build=build/sanitize
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DBLACKBODY_SANITIZE=ON \
-  -DBLACKBODY_WERROR=$werror >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --preset sanitize -DBLACKBODY_WERROR=$werror >/dev/null
+cmake --build --preset sanitize -j"$(nproc)"
 
 reports="$root/$build/sanitizer-reports"
 rm -rf "$reports"
