@@ -21,7 +21,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(REPO, "tests", "x11"))
+sys.path.insert(0, os.path.join(REPO, "tests", "support"))
 from desktop import Desktop  # noqa: E402
 
 COLOUR = "f7f7ef"  # the main window's colour, RGB(247, 247, 239)

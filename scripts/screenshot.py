@@ -11,14 +11,13 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
-sys.path.insert(0, os.path.join(ROOT, "tests", "x11"))
+sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 
-from desktop import MAIN, WINDOW_RGB, Desktop, check, wait_for  # noqa: E402
+from desktop import Desktop  # noqa: E402
+from harness import check, wait_for  # noqa: E402
+from main_window import BLUE, MAIN, RED, START, WINDOW_RGB, centre, curve_pixels  # noqa: E402
 
 OUTPUT = os.path.join(ROOT, "docs", "screenshot.png")
-START = (504, 208, 75, 25)
-BLUE, RED = (91, 153, 247), (247, 54, 10)
-PLOT = (40, 56, 700, 497)
 
 
 def program():
@@ -44,21 +43,15 @@ def main():
         shown = desk.start_program(path, czech_locale())
         main_window = desk.wait_for_windows(shown)[MAIN]
         x0, y0 = main_window.x, main_window.y
-
-        def curve_pixels(rgb):
-            px, py, pw, ph = PLOT
-            return desk.screenshot().count(rgb, x0 + px, y0 + py, pw, ph)[0]
-
-        x, y, w, h = START
-        desk.click(x0 + x + w // 2, y0 + y + h // 2)  # Start at 1500 K; the focus is on Start now
-        desk.move_pointer(1279, 1023)
-        wait_for(lambda: curve_pixels(BLUE) > 1000, 10, "the 1500 K curve")
+        desk.click(*centre(main_window, START))  # Start at 1500 K; the focus is on Start now
+        desk.move_pointer_away()
+        wait_for(lambda: curve_pixels(desk, main_window, BLUE) > 1000, 10, "the 1500 K curve")
         desk.key("Tab")  # Reset
         desk.key("Tab")  # the slider
         desk.run(["xdotool", "key", "--delay", "0", "--repeat", "150", "Next"])  # 150 pages of 2 K down
         desk.key("Tab")  # Start again
         desk.key("space")
-        wait_for(lambda: curve_pixels(RED) > 500, 10, "the 1200 K curve")
+        wait_for(lambda: curve_pixels(desk, main_window, RED) > 500, 10, "the 1200 K curve")
         wait_for(lambda: desk.screenshot().pixel(x0, y0) == WINDOW_RGB, 5, "the window to be drawn")
         os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
         desk.run(["import", "-window", "root", "-crop", f"800x600+{x0}+{y0}", "+repage", "-strip",

@@ -4,25 +4,18 @@
 # press "Reset", and end the program through the close box's action. Under Czech
 # settings, on a private Xvfb + openbox desktop with its own session and AT-SPI buses.
 # Run it with Debian's python3, which has pyatspi.
-import os
-import sys
-
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from atspi_session import AtspiSession  # noqa: E402
-from desktop import MAIN, TITLE, Desktop, check, program_path, run, wait_for  # noqa: E402
-
-BLUE = (91, 153, 247)
-PLOT = (40, 56, 700, 497)
+from atspi_session import AtspiSession
+from desktop import Desktop
+from harness import check, check_exit_status, program_path, run, wait_for
+from main_window import TITLE, curve_pixels
+from window_checks import comes_up
 
 
 def body(results):
     path = program_path()
     with Desktop(1280, 1024) as desk, AtspiSession(desk) as session:
         pyatspi = session.pyatspi
-        program = desk.start_program(path, {"LC_ALL": "cs_CZ.UTF-8", **session.program_env()})
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main = windows[MAIN]
+        program, main, _ = comes_up(results, desk, path, {"LC_ALL": "cs_CZ.UTF-8", **session.program_env()})
         app = results.case("the program is on the accessibility bus",
                            lambda: session.application(program.pid, timeout=20), required=True)
 
@@ -54,10 +47,6 @@ def body(results):
             check(plot.description == "Počet křivek v grafu: 0", f"plot: {plot.description!r}")
         results.case("results not yet computed, plot empty", results_before)
 
-        def blue_pixels():
-            x, y, w, h = PLOT
-            return desk.screenshot().count(BLUE, main.x + x, main.y + y, w, h)[0]
-
         def press_start():
             session.press(find(pyatspi.ROLE_PUSH_BUTTON, "Start"))
             peak = find(pyatspi.ROLE_LABEL, "Vlnová délka maxima")
@@ -67,8 +56,8 @@ def body(results):
             plot = find(pyatspi.ROLE_IMAGE, "Graf spektra černého tělesa")
             check(plot.description == "Počet křivek v grafu: 1", f"plot: {plot.description!r}")
             # The press did what a click does: the first curve is on the screen.
-            desk.move_pointer(1279, 1023)
-            wait_for(lambda: blue_pixels() > 1000, 5, "the blue curve in the plot")
+            desk.move_pointer_away()
+            wait_for(lambda: curve_pixels(desk, main) > 1000, 5, "the blue curve in the plot")
         results.case("'Start' pressed through AT-SPI: 1,93 μm, 287044 W/m², one curve drawn", press_start)
 
         def press_reset():
@@ -76,13 +65,12 @@ def body(results):
             plot = find(pyatspi.ROLE_IMAGE, "Graf spektra černého tělesa")
             wait_for(lambda: plot.description == "Počet křivek v grafu: 0", 5,
                      f"the plot to count no curve (now {plot.description!r})")
-            wait_for(lambda: blue_pixels() == 0, 5, "the plot to be wiped")
+            wait_for(lambda: curve_pixels(desk, main) == 0, 5, "the plot to be wiped")
         results.case("'Reset' pressed through AT-SPI: no curve", press_reset)
 
         def press_close():
             session.press(find(pyatspi.ROLE_PUSH_BUTTON, "Zavřít"), ends_program=True)
-            status = program.wait(10)
-            check(status == 0, f"exit status {status}")
+            check_exit_status(program.wait(10))
         results.case("close box 'Zavřít' is a button whose press ends the program with 0", press_close)
 
 

@@ -12,9 +12,10 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from desktop import BACKDROP, MAIN, WINDOW_RGB, Desktop, Failure, check, run, wait_for  # noqa: E402
+from desktop import Desktop
+from harness import Failure, check, run, wait_for
+from main_window import BLACK, SIZE, WINDOW_RGB
+from window_checks import centred, comes_up, main_in_front
 
 SKIP = 77
 PACKAGE = "blackbody"
@@ -66,24 +67,21 @@ def body(results, deb, app_id):
         results.case("man finds the manual page", manual_found)
 
     with Desktop(1280, 1024) as desk:
-        program = desk.start_program(command)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main, backdrop = windows[MAIN], windows[BACKDROP]
+        program, main, backdrop = comes_up(results, desk, command)
 
         def placed():
             check((backdrop.width, backdrop.height) == (1280, 1024), f"backdrop {backdrop}")
-            check((main.width, main.height) == (800, 600), f"main window {main}")
-            check((main.x, main.y) == (240, 212), f"main window not centred: {main}")
-            stacking = desk.stacking()
-            check(stacking.index(main.id) > stacking.index(backdrop.id), "the main window is behind the backdrop")
+            check((main.width, main.height) == SIZE, f"main window {main}")
+            check(main.geometry == centred((0, 0, 1280, 1024)), f"main window not centred: {main}")
+            check(main_in_front(desk, main, backdrop, active=False), "the main window is behind the backdrop")
         results.case("backdrop fills the screen, main window centred in front", placed)
 
         def shown():
-            desk.move_pointer(1279, 1023)
+            desk.move_pointer_away()
             wait_for(lambda: desk.screenshot().pixel(main.x + 2, main.y + 300) == WINDOW_RGB, 5,
                      "the main window's colour on the screen")
             shot = desk.screenshot()
-            check(shot.pixel(10, 10) == (0, 0, 0), f"backdrop pixel {shot.pixel(10, 10)}")
+            check(shot.pixel(10, 10) == BLACK, f"backdrop pixel {shot.pixel(10, 10)}")
         results.case("the window is drawn over the black backdrop", shown)
         results.case("still running", lambda: check(program.running(), "the program ended"))
 

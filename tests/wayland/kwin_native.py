@@ -16,10 +16,9 @@ import subprocess
 import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from desktop import (Failure, _die_with_parent, check, clean_environment, holds_for,  # noqa: E402
-                     program_path, run, wait_for)
+from harness import Failure, check, holds_for, program_path, run, wait_for
+from main_window import SIZE
+from processes import Started, clean_environment, dies_with_parent, end_group, start_session_bus
 
 WIDTH, HEIGHT = 1280, 1024
 
@@ -35,7 +34,7 @@ print("@TAG@ end");
 """
 
 
-class Kwin:
+class Kwin(Started):
     def __init__(self):
         self.tmp = tempfile.mkdtemp(prefix="bb-kwin-")
         self.runtime = os.path.join(self.tmp, "runtime")
@@ -49,24 +48,9 @@ class Kwin:
         self._kwin = None
         self._queries = 0
 
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
-
     def start(self):
-        self._bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                     env=self.env, text=True, preexec_fn=_die_with_parent(signal.SIGTERM))
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = self._bus.stdout.readline().strip()
-        check(self.env["DBUS_SESSION_BUS_ADDRESS"], "no session bus")
+        bus_log = os.path.join(self.tmp, "dbus.log")
+        self._bus, self.env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(self.env, self.tmp, bus_log)
         # kwin_wayland carries a file capability that a container may refuse to run; a copy
         # has none. Its own Qt platform plugin wants the file to be called kwin_wayland.
         binary = os.path.join(self.tmp, "bin", "kwin_wayland")
@@ -78,7 +62,7 @@ class Kwin:
                 [binary, "--virtual", "--width", str(WIDTH), "--height", str(HEIGHT), "--socket", self.socket,
                  "--no-lockscreen", "--no-global-shortcuts", "--no-kactivities"],
                 stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env, cwd=self.tmp, start_new_session=True,
-                preexec_fn=_die_with_parent(signal.SIGTERM))
+                preexec_fn=dies_with_parent(signal.SIGTERM))
 
         def scripting():
             check(self._kwin.poll() is None, "kwin_wayland ended: " + self.log()[-1500:])
@@ -89,13 +73,9 @@ class Kwin:
 
     def stop(self):
         for process in (self._kwin, self._bus):
-            if process and process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM) if process is self._kwin else process.terminate()
-                    process.wait(timeout=10)
-                except (subprocess.TimeoutExpired, ProcessLookupError):
-                    process.kill()
-                    process.wait(timeout=5)
+            if process is not None:
+                end_group(process, timeout=10)
+        self._kwin = self._bus = None
         shutil.rmtree(self.tmp, ignore_errors=True)
 
     def log(self):
@@ -140,11 +120,11 @@ def body(results):
         # stays, so the program has its pointer before the first click.
         driver = subprocess.Popen([fake_input], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
                                   env=dict(kwin.env, WAYLAND_DISPLAY=kwin.socket),
-                                  preexec_fn=_die_with_parent(signal.SIGKILL))
+                                  preexec_fn=dies_with_parent(signal.SIGKILL))
         check(driver.stdout.readline().strip() == "ready", "the fake-input helper did not start")
         with open(os.path.join(kwin.tmp, "program.err"), "wb") as err:
             program = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err,
-                                       env=env, cwd=kwin.tmp, preexec_fn=_die_with_parent(signal.SIGKILL))
+                                       env=env, cwd=kwin.tmp, preexec_fn=dies_with_parent(signal.SIGKILL))
         try:
             in_session(results, kwin, program, driver)
         finally:
@@ -167,7 +147,7 @@ def in_session(results, kwin, program, driver):
                                       + open(os.path.join(kwin.tmp, "program.err"), errors="replace").read())
         found = {}
         for width, height, x, y, stack, active in kwin.windows():
-            if (width, height) == (800, 600):
+            if (width, height) == SIZE:
                 found["main"] = (x, y, stack, active)
             elif (width, height) == (WIDTH, HEIGHT):
                 found["backdrop"] = (x, y, stack, active)

@@ -16,29 +16,16 @@ import os
 import re
 import signal
 import subprocess
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "x11"))
-
-from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, _die_with_parent, check,  # noqa: E402
-                     program_path, run, wait_for)
+from desktop import Desktop, Window
+from harness import check, program_path, run, wait_for
+from main_window import BACKDROP, BLACK, MAIN, SIZE, START, WINDOW_RGB, centre, curve_pixels
+from processes import Started, dies_with_parent, end_group
 
 WIDTH, HEIGHT = 1280, 1024
-BLUE = (91, 153, 247)
-PLOT = (40, 56, 700, 497)
-START = (504, 208, 75, 25)
 
 
-class Screen(Desktop):
-    """Xvfb alone: weston's output window is the only thing on it. A strip below that
-    window keeps the pointer out of it until weston is up, since weston's pointer only
-    follows once it has entered the window."""
-
-    def _start_wm(self):
-        pass
-
-
-class Weston:
+class Weston(Started):
     def __init__(self, desk):
         self.desk = desk
         self.socket = f"bb-wayland-{os.getpid()}"
@@ -46,31 +33,25 @@ class Weston:
         self.x_display = None
         self._process = None
 
-    def __enter__(self):
+    def start(self):
         self._process = subprocess.Popen(
             ["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland", "--no-config",
              f"--socket={self.socket}", f"--width={WIDTH}", f"--height={HEIGHT}", "--idle-time=0",
              f"--log={self.log}"],
             stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=self.desk.env,
-            cwd=self.desk.tmp, start_new_session=True, preexec_fn=_die_with_parent(signal.SIGTERM))
+            cwd=self.desk.tmp, start_new_session=True, preexec_fn=dies_with_parent(signal.SIGTERM))
 
         def listening():
             check(self._process.poll() is None, "weston ended: " + self.text()[-1500:])
             found = re.search(r"xserver listening on display :(\d+)", self.text())
             return found.group(1) if found else None
         self.x_display = f":{wait_for(listening, 20, 'weston with Xwayland', interval=0.1)}"
-        return self
 
-    def __exit__(self, *exc):
-        if self._process and self._process.poll() is None:
+    def stop(self):
+        if self._process is not None:
             # Its shell, keyboard and Xwayland are in its process group.
-            os.killpg(self._process.pid, signal.SIGTERM)
-            try:
-                self._process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(self._process.pid, signal.SIGKILL)
-                self._process.wait(timeout=5)
-        return False
+            end_group(self._process, timeout=10)
+            self._process = None
 
     def text(self):
         try:
@@ -81,26 +62,19 @@ class Weston:
 
 
 def x_window(desk, display, program, role):
-    """Geometry and map state of a window of the program on the Xwayland display, found
-    by its role (the caption stored in its layout)."""
+    """A mapped window of the program on the Xwayland display, found by its role (the
+    caption stored in its layout); None while there is none."""
     ids = desk.run(["xdotool", "search", "--pid", str(program.pid)], check_status=False,
                    env={"DISPLAY": display}).stdout.split()
-    found = [wid for wid in ids
+    found = [int(wid) for wid in ids
              if f'"{role}"' in desk.run(["xprop", "-display", display, "-id", wid, "WM_WINDOW_ROLE"],
                                         check_status=False).stdout]
     if len(found) != 1:
         return None
-    result = desk.run(["xwininfo", "-display", display, "-id", found[0]], check_status=False)
-    if result.returncode != 0:
+    geometry = desk.geometry(found[0], display)
+    if geometry is None or not geometry[4]:
         return None
-    fields = {}
-    for line in result.stdout.splitlines():
-        key, _, value = line.strip().partition(":")
-        fields[key] = value.strip()
-    return {"id": int(fields["xwininfo"].split("Window id: ")[1].split()[0], 16),
-            "x": int(fields["Absolute upper-left X"]), "y": int(fields["Absolute upper-left Y"]),
-            "width": int(fields["Width"]), "height": int(fields["Height"]),
-            "mapped": fields["Map State"] == "IsViewable"}
+    return Window(found[0], *geometry[:4], role)
 
 
 def pointer_on(desk, display):
@@ -118,7 +92,10 @@ def active_window(desk, display):
 
 def body(results):
     path = program_path()
-    with Screen(WIDTH, HEIGHT + 16) as desk:
+    # Xvfb alone: weston's output window is the only thing on it. A strip below that window
+    # keeps the pointer out of it until weston is up, since weston's pointer only follows
+    # once it has entered the window.
+    with Desktop(WIDTH, HEIGHT + 16, wm="none") as desk:
         desk.move_pointer(0, HEIGHT + 8)
         with Weston(desk) as weston:
             in_session(results, path, desk, weston)
@@ -132,13 +109,14 @@ def in_session(results, path, desk, weston):
     def both_up():
         check(program.running(), f"the program ended: {program.stderr().strip()}")
         now = {role: x_window(desk, weston.x_display, program, role) for role in (MAIN, BACKDROP)}
-        if not all(w and w["mapped"] for w in now.values()):
+        if not all(now.values()):
             return None
         # Weston places a window before it activates it.
-        if active_window(desk, weston.x_display) != now[MAIN]["id"]:
+        if active_window(desk, weston.x_display) != now[MAIN].id:
             return None
         nonlocal last
-        stable, last = now == last, now
+        places = {role: (window.id,) + window.geometry for role, window in now.items()}
+        stable, last = places == last, places
         return now if stable else None
     windows = results.case("both windows are X11 windows of Xwayland, mapped, the main one active",
                            lambda: wait_for(both_up, 20, "the windows on Xwayland", interval=0.1), required=True)
@@ -146,38 +124,35 @@ def in_session(results, path, desk, weston):
     print(f"  backdrop {backdrop}, main window {main}", flush=True)
 
     def maximised():
-        state = desk.run(["xprop", "-display", weston.x_display, "-id", hex(backdrop["id"]), "_NET_WM_STATE"]).stdout
+        state = desk.run(["xprop", "-display", weston.x_display, "-id", hex(backdrop.id), "_NET_WM_STATE"]).stdout
         check("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state,
               f"backdrop state: {state.strip()}")
         # Weston's panel keeps the top strip; the rest is the backdrop's.
-        check(backdrop["x"] == 0 and backdrop["width"] == WIDTH, f"backdrop {backdrop}")
-        check(backdrop["y"] + backdrop["height"] == HEIGHT and backdrop["y"] < 64, f"backdrop {backdrop}")
+        check(backdrop.x == 0 and backdrop.width == WIDTH, f"backdrop {backdrop}")
+        check(backdrop.y + backdrop.height == HEIGHT and backdrop.y < 64, f"backdrop {backdrop}")
     results.case("the backdrop is maximised", maximised)
 
     def in_front():
-        check((main["width"], main["height"]) == (800, 600), f"main window {main}")
-        check(backdrop["x"] <= main["x"] and main["x"] + 800 <= backdrop["x"] + backdrop["width"]
-              and backdrop["y"] <= main["y"] and main["y"] + 600 <= backdrop["y"] + backdrop["height"],
+        check((main.width, main.height) == SIZE, f"main window {main}")
+        check(backdrop.x <= main.x and main.x + 800 <= backdrop.x + backdrop.width
+              and backdrop.y <= main.y and main.y + 600 <= backdrop.y + backdrop.height,
               f"the main window {main} is not within the backdrop {backdrop}")
         desk.move_pointer(WIDTH - 1, HEIGHT - 1)
         # What weston composited: the window's colour over the black backdrop.
-        shot = wait_for(lambda: (lambda s: s if s.pixel(main["x"] + 2, main["y"] + 300) == WINDOW_RGB else None)(
+        shot = wait_for(lambda: (lambda s: s if s.pixel(main.x + 2, main.y + 300) == WINDOW_RGB else None)(
             desk.screenshot()), 10, "the main window's colour on the screen")
-        corner = (backdrop["x"] + 2, HEIGHT - 3) if main["x"] > 10 else (WIDTH - 3, HEIGHT - 3)
-        check(shot.pixel(*corner) == (0, 0, 0), f"backdrop pixel at {corner}: {shot.pixel(*corner)}")
+        corner = (backdrop.x + 2, HEIGHT - 3) if main.x > 10 else (WIDTH - 3, HEIGHT - 3)
+        check(shot.pixel(*corner) == BLACK, f"backdrop pixel at {corner}: {shot.pixel(*corner)}")
     results.case("the main window, 800x600, is drawn in front of the black backdrop", in_front)
 
     def click_start():
-        x, y, w, h = START
-        target = (main["x"] + x + w // 2, main["y"] + y + h // 2)
+        target = centre(main, START)
         desk.move_pointer(*target)
         # The compositor passes the pointer on in its own time: click once Xwayland has it there.
         wait_for(lambda: pointer_on(desk, weston.x_display) == target, 10, "the pointer to reach Start in Xwayland")
         desk.run(["xdotool", "click", "--delay", "0", "1"])
         desk.move_pointer(WIDTH - 1, HEIGHT - 1)
-        px, py, pw, ph = PLOT
-        wait_for(lambda: desk.screenshot().count(BLUE, main["x"] + px, main["y"] + py, pw, ph)[0] > 1000, 10,
-                 "the blue curve in the plot")
+        wait_for(lambda: curve_pixels(desk, main) > 1000, 10, "the blue curve in the plot")
     results.case("a real click on Start, passed on by weston, draws the curve", click_start)
     results.case("still running", lambda: check(program.running(), "the program ended"))
 

@@ -1,16 +1,16 @@
 # SPDX-License-Identifier: MIT
 # A real click on the black backdrop: the window manager raises and focuses the backdrop,
 # and the main window has to come back in front of it, active, every time.
-from desktop import BACKDROP, MAIN, Desktop, check, program_path, run
-from window_checks import click_backdrop, wait_main_in_front
+from desktop import Desktop
+from harness import check, program_path, run
+from main_window import BACKDROP, MAIN
+from window_checks import click_backdrop, comes_up, wait_main_in_front
 
 
 def body(results):
     path = program_path()
     with Desktop(1280, 1024) as desk:
-        program = desk.start_program(path)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main, backdrop = windows[MAIN], windows[BACKDROP]
+        program, main, backdrop = comes_up(results, desk, path)
 
         results.case("main window in front at start", lambda: wait_main_in_front(desk, main, backdrop),
                      required=True)

@@ -8,7 +8,9 @@ import subprocess
 import sys
 import tempfile
 
-from desktop import Desktop, Failure, check, clean_environment, free_display_number, program_path, run, wait_for
+from desktop import Desktop
+from harness import Failure, check, program_path, run, wait_for
+from processes import clean_environment, free_display_number
 
 USAGE = re.compile(r"\AUsage: \S*blackbody \[options\]\n(.*\n)*Options:\n"
                    r"(.*\n)*  -h, --help +\S.*\n(.*\n)*  -v, --version +\S.*\n", re.M)

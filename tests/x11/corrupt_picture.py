@@ -7,7 +7,10 @@ import os
 import subprocess
 import sys
 
-from desktop import BACKDROP, MAIN, TITLE, Desktop, check, holds_for, program_path, run, wait_for
+from desktop import Desktop
+from harness import check, check_exit_status, holds_for, program_path, run, wait_for
+from main_window import BACKDROP, MAIN, TITLE
+from screenshots import dark_pixels
 
 
 def red(rgb):
@@ -46,11 +49,9 @@ def body(results):
 
         def box_shows_error():
             desk.move_pointer(0, 0)
-            shot = desk.screenshot()
-            pixels = [shot.pixel(x, y) for y in range(box.y, box.y + box.height)
-                      for x in range(box.x, box.x + box.width)]
-            dark = sum(1 for p in pixels if max(p) < 100)
-            reds = sum(1 for p in pixels if red(p))
+            rows = desk.screenshot().crop(*box.geometry)
+            dark = dark_pixels(rows, 100)
+            reds = sum(1 for row in rows for i in range(0, len(row), 3) if red(row[i:i + 3]))
             check(dark > 300, f"only {dark} dark pixels: no message text in the box")
             check(reds > 50, f"only {reds} red pixels: no error icon in the box")
         results.case("the box shows a message with the error icon", box_shows_error)
@@ -60,8 +61,7 @@ def body(results):
 
         def closes_in_order():
             desk.key("Return")
-            status = program.wait(10)
-            check(status == 0, f"exit status {status}" + (f" (signal {-status})" if status < 0 else ""))
+            check_exit_status(program.wait(10))
             check(not desk.windows(), f"windows left: {desk.windows()}")
         results.case("closing the box ends the program, status 0", closes_in_order)
 

@@ -2,7 +2,9 @@
 # The ways the program ends, each with its exit status. The close box and every close
 # request to the main window end the process at once; closing the backdrop (a task bar's
 # close) ends the message loop, after which the program tears down in order.
-from desktop import BACKDROP, MAIN, Desktop, program_path, run
+from desktop import Desktop
+from harness import program_path, run
+from main_window import BACKDROP, MAIN
 from window_checks import click_close_box, ended, start
 
 

@@ -16,16 +16,15 @@
 import subprocess
 import sys
 
-from desktop import (BACKDROP, MAIN, WINDOW_RGB, Desktop, Failure, check, program_path, run, wait_for)
+from desktop import Desktop
+from harness import Failure, check, program_path, run, wait_for
+from main_window import (BACKDROP, CURVE_COLOURS, MAIN, PLOT, RESET, SIZE, START, TEMPERATURE_READOUT, WINDOW_RGB,
+                         centre, on_screen)
+from screenshots import check_same_pixels, settled_screenshot
+from window_checks import wait_main_active, wait_main_in_front
 
 WIDTH, HEIGHT = 1280, 1024
-PLOT = (40, 56, 700, 497)
-START = (541, 220)  # the buttons' centres in the window
-RESET = (653, 220)
-LABEL_T = (510, 37, 56, 25)
 INITIAL = 1500
-# The curve colours in the order "Start" uses them.
-CURVE_COLOURS = [(91, 153, 247), (247, 54, 10), (247, 131, 150), (247, 140, 36), (56, 111, 51)]
 CLICK_PAIRS = 100
 PEAK_1500 = (122, 318)  # in the plot
 CLEAR = (2, 30, 458, 460)  # a part of the plot nothing else covers: x, y, width, height
@@ -77,41 +76,32 @@ class Session:
         self.program = desk.start_program(path)
         windows = desk.wait_for_windows(self.program)
         self.main, self.backdrop = windows[MAIN], windows[BACKDROP]
-        wait_for(lambda: desk.active_window() == self.main.id, 5, "the main window to be active")
+        wait_main_active(desk, self.main)
 
     def at(self, point):
         return self.main.x + point[0], self.main.y + point[1]
 
     def settled_screenshot(self):
-        self.desk.move_pointer(WIDTH - 1, HEIGHT - 1)
-        previous = None
-
-        def settled():
-            nonlocal previous
-            shot = self.desk.screenshot()
-            same = previous is not None and shot.pixels == previous.pixels
-            previous = shot
-            return shot if same else None
-        return wait_for(settled, 15, "the window to finish drawing", interval=0.1)
+        self.desk.move_pointer_away()
+        return settled_screenshot(self.desk, 15, what="the window to finish drawing")
 
     def window_rows(self, shot):
-        return shot.crop(self.main.x, self.main.y, 800, 600)
+        return shot.crop(self.main.x, self.main.y, *SIZE)
 
-    def click(self, point):
-        x, y = self.at(point)
-        self.desk.click(x, y)
+    def click(self, control):
+        self.desk.click(*centre(self.main, control))
 
     def plot_rows(self, shot):
         """The plot's left part, where no caption, readout or control lies over it."""
         px, py, _, _ = PLOT
         return shot.crop(self.main.x + px + CLEAR[0], self.main.y + py + CLEAR[1], CLEAR[2], CLEAR[3])
 
-    def click_until(self, point, took_effect, what):
+    def click_until(self, control, took_effect, what):
         """Clicks until the plot shows the click's effect. Under load the window manager
         now and then loses a click that follows a burst of input; that is no fault of the
         program, while a click the program ignores still fails after three tries."""
         for _ in range(3):
-            self.click(point)
+            self.click(control)
             try:
                 wait_for(lambda: took_effect(self.plot_rows(self.desk.screenshot())), 3, what, interval=0.1)
                 break
@@ -122,12 +112,7 @@ class Session:
         return self.settled_screenshot()
 
     def in_front_and_active(self):
-        def settled():
-            stacking = self.desk.stacking()
-            return (self.main.id in stacking and self.backdrop.id in stacking
-                    and stacking.index(self.main.id) > stacking.index(self.backdrop.id)
-                    and self.desk.active_window() == self.main.id)
-        wait_for(settled, 5, "the main window in front of the backdrop and active")
+        wait_main_in_front(self.desk, self.main, self.backdrop)
 
 
 def reference(path):
@@ -158,8 +143,8 @@ def body(results):
         def clicks():
             argv = ["xdotool"]
             for _ in range(CLICK_PAIRS):
-                for point in (START, RESET):
-                    x, y = session.at(point)
+                for control in (START, RESET):
+                    x, y = centre(session.main, control)
                     argv += ["mousemove", str(x), str(y), "click", "--delay", "0", "1"]
             # Then off the window: once the pointer shows there, the server has handed on
             # every click before it.
@@ -171,7 +156,6 @@ def body(results):
 
         def cycle_after_burst():
             # The slider is still at its first position: this curve covers any left over.
-            x, y = session.at((PLOT[0] + PEAK_1500[0], PLOT[1] + PEAK_1500[1]))
             before_start = session.plot_rows(session.desk.screenshot())
             shot = session.click_until(START, lambda rows: rows != before_start, "the plot to change")
             x, y = session.at((PLOT[0] + PEAK_1500[0], PLOT[1] + PEAK_1500[1]))
@@ -199,7 +183,7 @@ def body(results):
         results.case("main window in front and active", session.in_front_and_active)
 
         def temperature_readout_changed():
-            x, y, w, h = LABEL_T
+            x, y, w, h = TEMPERATURE_READOUT
             check(before.crop(session.main.x + x, session.main.y + y, w, h)
                   != after.crop(session.main.x + x, session.main.y + y, w, h),
                   f"the temperature readout did not change from {INITIAL} K")
@@ -208,22 +192,14 @@ def body(results):
         def same_as_reference():
             # The reference's curve is the first of the cycle; here it has the next colour.
             first, ours = bytes(CURVE_COLOURS[0]), bytes(colour)
-            rows = session.window_rows(after)
-            bad = [(i // 3, y) for y, (a, b) in enumerate(zip(rows, expected_rows))
-                   for i in range(0, len(a), 3)
-                   if a[i:i + 3] != (ours if b[i:i + 3] == first else b[i:i + 3])]
-            if bad:
-                xs = [p[0] for p in bad]
-                ys = [p[1] for p in bad]
-                raise AssertionError(f"{len(bad)} pixels differ from the reference run, within window "
-                                     f"x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)}")
+            check_same_pixels(session.window_rows(after), expected_rows, "the reference run",
+                              expected=lambda pixel: ours if pixel == first else pixel)
         results.case(f"window as in the reference run: slider at {FINAL} K, readouts, curve in the next colour",
                      same_as_reference)
 
         def model_curve():
             points = polyline(dump, FINAL)
-            px, py, pw, ph = PLOT
-            ox, oy = session.main.x + px, session.main.y + py
+            ox, oy, pw, ph = on_screen(session.main, PLOT)
             # Every point of the curve inside the plot is drawn, where no control covers it.
             seen = 0
             for x, y in points:

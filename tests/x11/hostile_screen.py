@@ -4,7 +4,11 @@
 # stays 800x600 and draws exactly as on a plain 96 dpi screen, fonts at their stored pixel
 # sizes; on a screen smaller than the window, the part that shows is the same.
 # (pixel_density.py covers 192 dpi on a large screen.)
-from desktop import MAIN, Desktop, check, program_path, run, wait_for
+from desktop import Desktop
+from harness import check, program_path, run
+from main_window import MAIN
+from screenshots import check_same_pixels, dark_pixels, settled_screenshot
+from window_checks import wait_main_active
 
 # Every setting a user or a desktop may leave for Qt to scale windows and fonts by.
 QT_SCALING = {
@@ -29,22 +33,13 @@ def capture(path, width, height, dpi, env):
     with Desktop(width, height, dpi=dpi, xft_dpi=dpi if dpi != 96 else None) as desk:
         program = desk.start_program(path, env)
         main = desk.wait_for_windows(program)[MAIN]
-        wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active")
+        wait_main_active(desk, main)
         # The pointer rests where nothing reacts to it: off the window, or in the plot.
         if main.x + main.width < width:
-            desk.move_pointer(width - 1, height - 1)
+            desk.move_pointer_away()
         else:
             desk.move_pointer(max(main.x, 0) + 300, max(main.y, 0) + 400)
-        previous = None
-
-        def settled():
-            # Two equal screenshots in a row: painting is done.
-            nonlocal previous
-            shot = desk.screenshot()
-            same = previous is not None and shot.pixels == previous.pixels
-            previous = shot
-            return shot if same else None
-        shot = wait_for(settled, 10, "the main window to finish drawing", interval=0.1)
+        shot = settled_screenshot(desk, 10, what="the main window to finish drawing")
         check(program.running(), "the program ended: " + program.stderr().strip())
         return main, shot
 
@@ -79,15 +74,9 @@ def body(results):
             ours = shot.crop(main.x + x, main.y + y, w, h)
             theirs = ref_shot.crop(ref_main.x + x, ref_main.y + y, w, h)
             # The compared part has to hold text, or it would prove little about fonts.
-            dark = sum(1 for row in theirs for i in range(0, len(row), 3) if max(row[i:i + 3]) < 100)
+            dark = dark_pixels(theirs, 100)
             check(dark > 500, f"only {dark} dark pixels in the compared part")
-            bad = [(i // 3 + x, row + y) for row, (a, b) in enumerate(zip(ours, theirs))
-                   for i in range(0, len(a), 3) if a[i:i + 3] != b[i:i + 3]]
-            if bad:
-                xs = [p[0] for p in bad]
-                ys = [p[1] for p in bad]
-                raise AssertionError(f"{len(bad)} of {w * h} pixels differ from 96 dpi, within window "
-                                     f"x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)}")
+            check_same_pixels(ours, theirs, "96 dpi", origin=(x, y))
 
         results.case(f"{name}: main window 800x600", size)
         results.case(f"{name}: drawn as at 96 dpi, fonts at their stored sizes", same_pixels)

@@ -6,13 +6,14 @@
 import glob
 import time
 
-from desktop import MAIN, Desktop, check, program_path, run, wait_for
+from desktop import Desktop
+from harness import check, program_path, run
+from main_window import SLIDER, START, centre
+from window_checks import comes_up
 
 QUIET = 3.0  # seconds of nobody touching it
 # Qt's deferred clean-ups (pixmap cache, thread pool) run 30 s after the last paint.
 LONG_QUIET = 32.0
-START = (504, 208, 75, 25)
-SLIDER = (504, 64, 150, 45)
 
 
 def switches(pid):
@@ -41,12 +42,7 @@ def wake_ups(pid, seconds):
 def body(results):
     path = program_path()
     with Desktop(1280, 1024) as desk:
-        program = desk.start_program(path)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main = windows[MAIN]
-        results.case("main window active",
-                     lambda: wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active"),
-                     required=True)
+        program, main, _ = comes_up(results, desk, path, active=True)
 
         def quiet(what, seconds=QUIET):
             # Whatever the last input set going has a second to finish.
@@ -60,12 +56,10 @@ def body(results):
         def after_use():
             # A click each on Start and on the slider, a key for the slider, then the focus
             # back to Start with the pointer resting on it.
-            x, y, w, h = START
-            desk.click(main.x + x + w // 2, main.y + y + h // 2)
-            sx, sy, sw, sh = SLIDER
-            desk.click(main.x + sx + sw // 2, main.y + sy + sh // 2)
+            desk.click(*centre(main, START))
+            desk.click(*centre(main, SLIDER))
             desk.key("Right")
-            desk.move_pointer(main.x + x + w // 2, main.y + y + h // 2)
+            desk.move_pointer(*centre(main, START))
             desk.key("shift+Tab")
             desk.key("shift+Tab")
             quiet("after Start, a slider key and the pointer resting on Start")

@@ -1,13 +1,12 @@
 # SPDX-License-Identifier: MIT
 # Without a display the program says why in one line and ends with 1: no crash, no core
 # dump, no screenful of Qt's advice.
-import os
-import resource
 import signal
 import subprocess
 import tempfile
 
-from desktop import Failure, check, clean_environment, free_display_number, program_path, run
+from harness import Failure, check, program_path, run
+from processes import allow_core_dumps, check_no_core_file, clean_environment, free_display_number
 
 
 def run_without_display(path, display, platform):
@@ -17,19 +16,15 @@ def run_without_display(path, display, platform):
     if platform is not None:
         env["QT_QPA_PLATFORM"] = platform
     with tempfile.TemporaryDirectory(prefix="bb-nodisplay-") as cwd:
-        def allow_core():
-            # A crash would leave its core here (the kernel's default "core" pattern).
-            resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
         try:
             result = subprocess.run([path], cwd=cwd, env=env, stdin=subprocess.DEVNULL,
-                                    capture_output=True, timeout=20, preexec_fn=allow_core)
+                                    capture_output=True, timeout=20, preexec_fn=allow_core_dumps)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end within 20 s") from None
-        cores = [name for name in os.listdir(cwd) if name.startswith("core")]
-    status = result.returncode
-    if status < 0:
-        raise Failure(f"killed by signal {signal.Signals(-status).name}; stderr {result.stderr!r}")
-    check(not cores, f"left a core file: {cores}")
+        status = result.returncode
+        if status < 0:
+            raise Failure(f"killed by signal {signal.Signals(-status).name}; stderr {result.stderr!r}")
+        check_no_core_file(cwd)
     check(status == 1, f"exit status {status}, expected 1")
     lines = result.stderr.decode(errors="replace").splitlines()
     check(len(lines) == 1, f"{len(lines)} lines on stderr, expected one: {lines}")

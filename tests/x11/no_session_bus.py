@@ -5,14 +5,10 @@
 # this too, so the orderly end is also checked for leaks.
 import os
 
-from desktop import BACKDROP, MAIN, Desktop, check, program_path, run, wait_for
-
-BLUE = (91, 153, 247)
-PLOT = (40, 56, 700, 497)
-START = (504, 208, 75, 25)
-# Logged only when the X connection is torn down, which only an orderly end does.
-TEARDOWN_RULES = {"QT_LOGGING_RULES": "qt.qpa.events.reader.debug=true"}
-TEARDOWN_MARK = "qt.qpa.events.reader: nodes on heap"
+from desktop import Desktop
+from harness import check, check_exit_status, program_path, run, wait_for
+from main_window import BACKDROP, START, centre, curve_pixels
+from window_checks import TEARDOWN_MARK, TEARDOWN_RULES, comes_up
 
 
 def body(results):
@@ -29,26 +25,17 @@ def body(results):
             # libdbus has no frame pointers: only the slow unwinder records the stacks through
             # it that the sanitized suite's suppressions name (tests/sanitizers/lsan.supp).
             env["ASAN_OPTIONS"] = os.environ["ASAN_OPTIONS"] + ":fast_unwind_on_malloc=0"
-        program = desk.start_program(path, env)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main = windows[MAIN]
-        results.case("main window active",
-                     lambda: wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active"),
-                     required=True)
+        program, main, _ = comes_up(results, desk, path, env, active=True)
 
         def start_draws():
-            x, y, w, h = START
-            desk.click(main.x + x + w // 2, main.y + y + h // 2)
-            desk.move_pointer(1279, 1023)
-            px, py, pw, ph = PLOT
-            wait_for(lambda: desk.screenshot().count(BLUE, main.x + px, main.y + py, pw, ph)[0] > 0, 5,
-                     "a blue curve in the plot")
+            desk.click(*centre(main, START))
+            desk.move_pointer_away()
+            wait_for(lambda: curve_pixels(desk, main) > 0, 5, "a blue curve in the plot")
         results.case("Start draws the curve", start_draws)
 
         def ends_in_order():
             desk.wm_close(BACKDROP)
-            status = program.wait(10)
-            check(status == 0, f"exit status {status}" + (f" (signal {-status})" if status < 0 else ""))
+            check_exit_status(program.wait(10))
             log = program.stderr()
             check(TEARDOWN_MARK in log, f"no orderly teardown; stderr: {log.strip()[-2000:]!r}")
         results.case("closing the backdrop ends the program in order, status 0", ends_in_order)

@@ -2,26 +2,21 @@
 # Qt platforms other than X11. On each one the program either runs, or says in one line
 # why it cannot start and ends with 1: never a crash, never a core dump, and the line
 # gives the real reason, not some other warning Qt printed on the way.
-import ctypes
 import glob
 import os
 import re
-import resource
 import signal
 import subprocess
 import sys
 import tempfile
 
-from desktop import (check, clean_environment, free_display_number, holds_for, program_path, run,
-                     wait_for)
+from harness import check, holds_for, program_path, run, wait_for
+from processes import allow_core_dumps, check_no_core_file, clean_environment, dies_with_parent, free_display_number
 
 # Qt logs each widget it paints under this rule: a form painted means the program is up.
 PAINTING_RULES = "qt.widgets.painting.info=true"
 FORM_PAINTED = re.compile(r"^qt\.widgets\.painting: Drawing .* of TForm\d\(", re.M)
 CANNOT_START = "blackbody: cannot start: "
-
-_PR_SET_PDEATHSIG = 1
-_libc = ctypes.CDLL(None, use_errno=True)
 
 RUNS, FAILS, EITHER = "runs", "cannot start", "runs or cannot start"
 
@@ -64,10 +59,9 @@ def start(path, platform, extra_env, cwd):
             env[key] = value
 
     def prepare():
-        # A crash would leave its core here (the kernel's default "core" pattern); and
-        # if this script is killed, the program goes too.
-        resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
-        _libc.prctl(_PR_SET_PDEATHSIG, int(signal.SIGKILL), 0, 0, 0)
+        # A crash leaves its core file in cwd; if this script is killed, the program goes too.
+        allow_core_dumps()
+        dies_with_parent(signal.SIGKILL)()
     stderr = open(os.path.join(cwd, "stderr"), "w+b")
     process = subprocess.Popen([path], cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=stderr, preexec_fn=prepare)
@@ -112,8 +106,7 @@ def outcome(path, platform, extra_env, expected, reason):
                 process.kill()
                 process.wait()
             stderr.close()
-        cores = [name for name in os.listdir(cwd) if name.startswith("core")]
-        check(not cores, f"left a core file: {cores}")
+        check_no_core_file(cwd)
         return result
 
 

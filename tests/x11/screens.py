@@ -4,7 +4,9 @@
 # backdrop), a second monitor set as primary on the right, and that monitor unplugged. Each
 # time the backdrop fills the monitor the windows belong on, maximised, and the main window
 # stands centred on it, in front and active.
-from desktop import BACKDROP, MAIN, Desktop, Failure, check, program_path, run, wait_for
+from desktop import Desktop
+from harness import Failure, check, program_path, run, wait_for
+from main_window import BACKDROP, MAIN
 from window_checks import backdrop_maximised, centred, main_in_front
 
 NEW_MODE = ["xrandr", "--newmode", "1024x768", "0", "1024", "0", "0", "0", "768", "0", "0", "0"]

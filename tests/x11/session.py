@@ -9,11 +9,9 @@ import subprocess
 import sys
 import threading
 
-from desktop import MAIN, Desktop, Failure, check, program_path, run, wait_for
-
-BLUE = (91, 153, 247)
-PLOT = (40, 56, 700, 497)
-START = (504, 208, 75, 25)
+from desktop import Desktop
+from harness import Failure, check, check_exit_status, program_path, run, wait_for
+from main_window import MAIN, START, centre, curve_pixels
 
 CHECKPOINTS = [
     # name, save type, interaction the session manager allows
@@ -131,11 +129,9 @@ def body(results):
                 manager.send("cancel")
                 # Input is held back during a log-off; after the cancel a click goes through again.
                 main = started["main"]
-                px, py, pw, ph = PLOT
-                x, y, w, h = START
-                desk.click(main.x + x + w // 2, main.y + y + h // 2)
-                desk.move_pointer(1279, 1023)
-                wait_for(lambda: desk.screenshot().count(BLUE, main.x + px, main.y + py, pw, ph)[0] > 0, 5,
+                desk.click(*centre(main, START))
+                desk.move_pointer_away()
+                wait_for(lambda: curve_pixels(desk, main) > 0, 5,
                          "a click on Start to draw a curve after the cancelled log-off")
                 still_running("the cancelled log-off")
             results.case("log-off cancelled: still running, and a click on Start draws",
@@ -147,8 +143,7 @@ def body(results):
                 manager.expect("done", "the program to finish saving for the log-off")
                 still_running("the log-off's save, before the session manager says die")
                 manager.send("die")
-                status = running.wait(5)
-                check(status == 0, f"exit status {status}" + (f" (signal {-status})" if status < 0 else ""))
+                check_exit_status(running.wait(5))
                 desk.wait_for_no_windows()
             results.case("log-off: the session manager's die ends it with 0", log_off)
         finally:

@@ -1,29 +1,23 @@
 # SPDX-License-Identifier: MIT
 # A real click on "Start" draws the first curve, in the first colour of the cycle, across
 # the plot.
-from desktop import MAIN, WINDOW_RGB, Desktop, check, program_path, run, wait_for
-
-BLUE = (91, 153, 247)
-PLOT = (40, 56, 700, 497)
-START = (504, 208, 75, 25)
+from desktop import Desktop
+from harness import check, program_path, run, wait_for
+from main_window import BLUE, PLOT, START, WINDOW_RGB, centre, on_screen
+from window_checks import comes_up
 
 
 def body(results):
     path = program_path()
     with Desktop(1280, 1024) as desk:
-        program = desk.start_program(path)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main = windows[MAIN]
-        results.case("main window active",
-                     lambda: wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active"),
-                     required=True)
+        program, main, _ = comes_up(results, desk, path, active=True)
         px, py, pw, ph = PLOT
 
         def blue_in_plot(shot):
-            return shot.count(BLUE, main.x + px, main.y + py, pw, ph)
+            return shot.count(BLUE, *on_screen(main, PLOT))
 
         def plot_empty():
-            desk.move_pointer(1279, 1023)
+            desk.move_pointer_away()
             # Drawn: the window's own colour shows in its top-left corner.
             shot = wait_for(lambda: (lambda s: s if s.pixel(main.x, main.y) == WINDOW_RGB else None)(desk.screenshot()),
                             5, "the main window to be drawn")
@@ -32,9 +26,8 @@ def body(results):
         results.case("no curve before Start", plot_empty)
 
         def click_start():
-            x, y, w, h = START
-            desk.click(main.x + x + w // 2, main.y + y + h // 2)
-            desk.move_pointer(1279, 1023)
+            desk.click(*centre(main, START))
+            desk.move_pointer_away()
             # 195 samples from 0.5 to about 19.9 um joined by a 3 px pen: a curve across
             # nearly the whole width of the plot.
             n, columns = wait_for(lambda: (lambda r: r if r[0] > 0 else None)(blue_in_plot(desk.screenshot())),

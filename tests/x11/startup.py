@@ -2,9 +2,10 @@
 # At start-up: a black frameless backdrop over the whole screen, the 800x600 main window
 # centred in front of it and active, owned by the backdrop so only the backdrop stands
 # for the program in a task bar, and both called by the program's title.
-from desktop import BACKDROP, MAIN, Desktop, check, program_path, run
-from window_checks import (backdrop_maximised, colours_on_screen, frameless, main_centred, one_task_bar_entry,
-                           wait_main_in_front)
+from desktop import Desktop
+from harness import check, program_path, run
+from window_checks import (backdrop_maximised, colours_on_screen, comes_up, frameless, main_centred,
+                           one_task_bar_entry, wait_main_in_front)
 
 WIDTH, HEIGHT = 1280, 1024
 
@@ -12,9 +13,7 @@ WIDTH, HEIGHT = 1280, 1024
 def body(results):
     path = program_path()
     with Desktop(WIDTH, HEIGHT) as desk:
-        program = desk.start_program(path)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main, backdrop = windows[MAIN], windows[BACKDROP]
+        program, main, backdrop = comes_up(results, desk, path)
         screen = (0, 0, WIDTH, HEIGHT)
 
         def backdrop_type():

@@ -7,10 +7,12 @@
 # request to the backdrop) ends it with status 0 by its own path.
 import sys
 
-from desktop import BACKDROP, MAIN, Desktop, check, program_path, run
+from desktop import Desktop
+from harness import check, program_path, run
+from main_window import BACKDROP
 from window_checks import (TEARDOWN_RULES, backdrop_maximised, click_backdrop, click_close_box,
-                           colours_on_screen, ended, frameless, main_centred, one_task_bar_entry, start,
-                           task_bar_shows_one_entry, wait_main_in_front)
+                           colours_on_screen, comes_up, ended, frameless, main_centred, one_task_bar_entry,
+                           start, task_bar_shows_one_entry, wait_main_in_front)
 
 WIDTH, HEIGHT = 1280, 1024
 
@@ -40,9 +42,7 @@ def body(results):
             results.case("a close request to the backdrop ends the loop, status 0",
                          lambda: ends_by(lambda main, backdrop: desk.wm_close(BACKDROP), orderly=True))
 
-        program = desk.start_program(path, TEARDOWN_RULES)
-        windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
-        main, backdrop = windows[MAIN], windows[BACKDROP]
+        program, main, backdrop = comes_up(results, desk, path, TEARDOWN_RULES)
 
         def backdrop_ok():
             frameless(desk, backdrop)

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """An accessibility stack for the tests, as a desktop session has one.
 
-On a Desktop (../x11/desktop.py), on the desktop's private D-Bus session bus: the AT-SPI
+On a Desktop (desktop.py), on the desktop's private D-Bus session bus: the AT-SPI
 bus launcher (which starts the accessibility bus and its registry), and, in this process,
 Debian's AT-SPI client library (pyatspi) connected to that bus, reading what a screen
 reader reads.
@@ -12,29 +12,18 @@ import os
 import signal
 import subprocess
 
-from desktop import _die_with_parent, check, wait_for
+from harness import check, wait_for
+from processes import Started, dies_with_parent, end_group
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
-class AtspiSession:
+class AtspiSession(Started):
     def __init__(self, desk):
         self.desk = desk
         self.address = None
         self.pyatspi = None
         self._launcher = None
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
 
     def start(self):
         check(self.desk.bus_address, "the desktop has no session bus")
@@ -43,7 +32,7 @@ class AtspiSession:
         self._launcher = subprocess.Popen(
             [LAUNCHER, "--launch-immediately", "--a11y=1"], stdin=subprocess.DEVNULL,
             stdout=subprocess.DEVNULL, stderr=self._log("at-spi-bus-launcher.log"), env=env,
-            cwd=self.desk.tmp, start_new_session=True, preexec_fn=_die_with_parent(signal.SIGTERM))
+            cwd=self.desk.tmp, start_new_session=True, preexec_fn=dies_with_parent(signal.SIGTERM))
 
         def a11y_bus():
             check(self._launcher.poll() is None, "at-spi-bus-launcher ended")
@@ -79,22 +68,11 @@ class AtspiSession:
         return open(os.path.join(self.desk.tmp, name), "wb")
 
     def stop(self):
-        for attr in ("_launcher",):
-            process = getattr(self, attr)
-            if process is None:
-                continue
+        if self._launcher is not None:
             # The bus starts the registry and the launcher its own bus daemon, each in the
             # group of its parent: end the whole group.
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait(timeout=5)
-            setattr(self, attr, None)
+            end_group(self._launcher)
+            self._launcher = None
 
     def program_env(self):
         """What the program needs to join the accessibility bus."""

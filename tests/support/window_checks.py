@@ -1,29 +1,33 @@
 # SPDX-License-Identifier: MIT
 """What the real-window tests check of the program's two windows, under any window manager:
-the backdrop maximised and frameless, the main window centred and in front, one task-bar
-entry named after the program, and the ways the program ends with their exit paths."""
+that they come up, the backdrop maximised and frameless, the main window centred, in front
+and active, one task-bar entry named after the program, and the ways the program ends with
+their exit paths."""
 
-from desktop import BACKDROP, MAIN, TITLE, WINDOW_RGB, Failure, check, holds_for, wait_for
+from harness import Failure, check, check_exit_status, holds_for, wait_for
+from main_window import BACKDROP, BLACK, CLOSE_BOX, MAIN, SIZE, TITLE, WINDOW_RGB, centre
+from screenshots import settled_screenshot
 
 # Qt 6.4 logs this line in this category when its X connection is torn down, which only an
 # orderly end of the program does; an immediate exit never gets there.
 TEARDOWN_RULES = {"QT_LOGGING_RULES": "qt.qpa.events.reader.debug=true"}
 TEARDOWN_MARK = "qt.qpa.events.reader: nodes on heap"
 
-# The close box in the main window: x, y, width, height.
-CLOSE_BOX = (776, 8, 10, 10)
 
-
-def centred(rect, width=800, height=600):
+def centred(rect, size=SIZE):
     """Top left, width and height of a window of that size centred in rect (x, y, w, h)."""
     x, y, w, h = rect
+    width, height = size
     return (x + (w - width) // 2, y + (h - height) // 2, width, height)
 
 
-def main_in_front(desk, main, backdrop):
+def main_in_front(desk, main, backdrop, active=True):
+    """The main window stacked above the backdrop, and (unless active is False) the active
+    window."""
     stacking = desk.stacking()
     return (main.id in stacking and backdrop.id in stacking
-            and stacking.index(main.id) > stacking.index(backdrop.id) and desk.active_window() == main.id)
+            and stacking.index(main.id) > stacking.index(backdrop.id)
+            and (not active or desk.active_window() == main.id))
 
 
 def wait_main_in_front(desk, main, backdrop, timeout=5):
@@ -33,6 +37,21 @@ def wait_main_in_front(desk, main, backdrop, timeout=5):
         active = desk.active_window()
         raise Failure(f"{error}: stacking {[hex(w) for w in desk.stacking()]}, "
                       f"active {hex(active) if active else None}, main 0x{main.id:x}") from None
+
+
+def wait_main_active(desk, main):
+    wait_for(lambda: desk.active_window() == main.id, 5, "the main window to be active")
+
+
+def comes_up(results, desk, path, env=None, active=False):
+    """Starts the program; as required checks, both its windows come up and, with active,
+    the main window becomes the active one. Returns the program, main window and backdrop."""
+    program = desk.start_program(path, env)
+    windows = results.case("both windows come up", lambda: desk.wait_for_windows(program), required=True)
+    main, backdrop = windows[MAIN], windows[BACKDROP]
+    if active:
+        results.case("main window active", lambda: wait_main_active(desk, main), required=True)
+    return program, main, backdrop
 
 
 def user_time(desk, window):
@@ -96,7 +115,7 @@ def colours_on_screen(desk, main, backdrop):
                                                  (main.x + 400, main.y - 1), (main.x + 400, main.y + 600),
                                                  (backdrop.x, backdrop.y),
                                                  (backdrop.x + backdrop.width - 1, backdrop.y + backdrop.height - 1))}
-        return corner == {WINDOW_RGB} and outside == {(0, 0, 0)}
+        return corner == {WINDOW_RGB} and outside == {BLACK}
     try:
         wait_for(painted, 5, "the screen to show the windows' colours")
     except AssertionError:
@@ -128,14 +147,7 @@ def task_bar_shows_one_entry(desk, main, backdrop, task_list):
     x, y, w, h = task_list
     # The pointer off the task bar, where nothing reacts to it.
     desk.move_pointer(main.x + 300, main.y + 400)
-    previous = None
-
-    def steady():
-        nonlocal previous
-        strip = desk.screenshot().crop(x, y, w, h)
-        same, previous = strip == previous, strip
-        return strip if same else None
-    before = wait_for(steady, 5, "the task bar to settle", interval=0.1)
+    before = settled_screenshot(desk, 5, task_list, "the task bar to settle").crop(x, y, w, h)
 
     def rename(window, title):
         desk.run(["wmctrl", "-i", "-r", hex(window.id), "-N", title])
@@ -155,8 +167,7 @@ def task_bar_shows_one_entry(desk, main, backdrop, task_list):
 def ended(desk, program, orderly):
     """Exit status 0, by the path expected: an orderly end of the loop, or an immediate exit.
     The program has to be started with TEARDOWN_RULES."""
-    status = program.wait(5)
-    check(status == 0, f"exit status {status}" + (f" (signal {-status})" if status < 0 else ""))
+    check_exit_status(program.wait(5))
     log = program.stderr()
     if orderly:
         check(TEARDOWN_MARK in log, "the program did not tear down in order after its loop ended "
@@ -167,11 +178,10 @@ def ended(desk, program, orderly):
 
 
 def click_close_box(desk, main):
-    x, y, w, h = CLOSE_BOX
+    x, y = centre(main, CLOSE_BOX)
     # The picture is on screen, so the window takes input there.
-    wait_for(lambda: desk.screenshot().pixel(main.x + x + w // 2, main.y + y + h // 2) != WINDOW_RGB,
-             5, "the close box to be drawn")
-    desk.click(main.x + x + w // 2, main.y + y + h // 2)
+    wait_for(lambda: desk.screenshot().pixel(x, y) != WINDOW_RGB, 5, "the close box to be drawn")
+    desk.click(x, y)
 
 
 def start(desk, path, env=None):

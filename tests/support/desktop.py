@@ -9,148 +9,23 @@ xwininfo) and screenshots. Everything started here is stopped again, whatever ha
 each child is told to die with us if we are killed outright.
 """
 
-import ctypes
-import glob
 import os
-import random
 import re
-import select
 import shutil
 import signal
 import subprocess
-import sys
 import tempfile
-import time
-import traceback
 
+from harness import Failure, check, wait_for
+from main_window import BACKDROP, MAIN
+from processes import (Started, clean_environment, dies_with_parent, end_group, read_line_from, start_session_bus,
+                       where_it_waits)
+from screenshots import Screenshot
 from window_managers import WINDOW_MANAGERS, command, write_files
-
-# The program's windows by their role (WM_WINDOW_ROLE), which is the caption stored in each
-# window's layout; both show the program's title.
-MAIN = "Form1"
-BACKDROP = "Form2"
-TITLE = "Záření černého tělesa"
-
-# The main window's colour and the backdrop's.
-WINDOW_RGB = (247, 247, 239)
-BLACK = (0, 0, 0)
-
-_PR_SET_PDEATHSIG = 1
-_libc = ctypes.CDLL(None, use_errno=True)
 
 # What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer print when they find
 # something in a sanitized build of the program.
 _SANITIZER_REPORT = re.compile(r"^==\d+==ERROR: \w+Sanitizer|: runtime error: ", re.M)
-
-
-class Failure(AssertionError):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(predicate, timeout, what, interval=0.02):
-    """Polls predicate until it returns something true; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() >= deadline:
-            raise Failure(f"timed out after {timeout:g} s waiting for {what}")
-        time.sleep(interval)
-
-
-def holds_for(predicate, duration, what, interval=0.05):
-    """Fails as soon as predicate is false during the next duration seconds."""
-    deadline = time.monotonic() + duration
-    while True:
-        check(predicate(), f"{what} did not hold")
-        if time.monotonic() >= deadline:
-            return
-        time.sleep(interval)
-
-
-def _die_with_parent(sig):
-    def prepare():
-        # Our own children only: if this script is killed (a CTest time-out), they follow.
-        _libc.prctl(_PR_SET_PDEATHSIG, int(sig), 0, 0, 0)
-    return prepare
-
-
-def _end_group(process):
-    for sig in (signal.SIGTERM, signal.SIGKILL):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            pass
-        try:
-            process.wait(timeout=5)
-            return
-        except subprocess.TimeoutExpired:
-            continue
-
-
-def clean_environment():
-    """The caller's environment without anything that points at another display,
-    session or Qt setting of the developer's."""
-    env = {}
-    for key, value in os.environ.items():
-        if key in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SESSION_MANAGER",
-                   "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "DESKTOP_SESSION", "XDG_SESSION_TYPE",
-                   "XDG_CURRENT_DESKTOP", "XDG_RUNTIME_DIR", "XDG_CONFIG_HOME",
-                   "XDG_CONFIG_DIRS", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
-            continue
-        if key.startswith("QT_"):
-            continue
-        env[key] = value
-    return env
-
-
-def free_display_number():
-    """A display number that no X server here is using (for the no-display case)."""
-    try:
-        with open("/proc/net/unix") as f:
-            sockets = f.read()
-    except OSError:
-        sockets = ""
-    for _ in range(200):
-        n = random.randint(200, 899)
-        if (not os.path.exists(f"/tmp/.X11-unix/X{n}") and not os.path.exists(f"/tmp/.X{n}-lock")
-                and f"/tmp/.X11-unix/X{n}\n" not in sockets):
-            return n
-    raise Failure("no free display number found")
-
-
-def where_it_waits(pid):
-    """Each thread of a running process, what it waits in, and its stack where gdb is
-    there to read it: for a program that is stuck rather than slow."""
-    lines = [f"threads of {pid}:"]
-    for task in sorted(glob.glob(f"/proc/{pid}/task/*")):
-        def read(name):
-            try:
-                with open(os.path.join(task, name)) as f:
-                    return f.read().strip()
-            except OSError:
-                return "?"
-        state = read("stat").rsplit(")", 1)[-1].split()[:1]
-        lines.append(f"  {os.path.basename(task)} {read('comm')}: state {state}, wchan {read('wchan')}, "
-                     f"syscall {read('syscall').split()[:2]}")
-    fds = []
-    for fd in sorted(glob.glob(f"/proc/{pid}/fd/*"), key=lambda p: int(os.path.basename(p))):
-        try:
-            fds.append(f"{os.path.basename(fd)}={os.readlink(fd)}")
-        except OSError:
-            pass
-    lines.append("  fds: " + " ".join(fds))
-    if shutil.which("gdb"):
-        stack = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 25"],
-                               capture_output=True, text=True, timeout=60).stdout
-        lines.append("\n".join(line for line in stack.splitlines() if line.startswith(("#", "Thread"))))
-    return "\n".join(lines)
 
 
 class Window:
@@ -166,55 +41,6 @@ class Window:
 
     def __repr__(self):
         return f"{self.name}(0x{self.id:x} {self.width}x{self.height}+{self.x}+{self.y})"
-
-
-class Screenshot:
-    """The root window as 8-bit RGB, from ImageMagick's import."""
-
-    def __init__(self, data):
-        # Binary PPM: "P6", width, height, maxval, then one whitespace byte and the pixels.
-        fields = []
-        pos = 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            if data[pos:pos + 1] == b"#":
-                pos = data.index(b"\n", pos)
-                continue
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        check(fields[0] == b"P6" and fields[3] == b"255", f"unexpected screenshot format {fields}")
-        self.width, self.height = int(fields[1]), int(fields[2])
-        self.pixels = data[pos + 1:pos + 1 + self.width * self.height * 3]
-        check(len(self.pixels) == self.width * self.height * 3, "short screenshot")
-
-    def pixel(self, x, y):
-        i = (y * self.width + x) * 3
-        return tuple(self.pixels[i:i + 3])
-
-    def crop(self, x, y, width, height):
-        """Rows of raw RGB bytes of a rectangle."""
-        return [bytes(self.pixels[((y + row) * self.width + x) * 3:((y + row) * self.width + x + width) * 3])
-                for row in range(height)]
-
-    def count(self, rgb, x, y, width, height):
-        """Pixels of exactly this colour in a rectangle, and the columns they occupy."""
-        target = bytes(rgb)
-        n = 0
-        columns = set()
-        for line in self.crop(x, y, width, height):
-            i = line.find(target)
-            while i >= 0:
-                if i % 3 == 0:
-                    n += 1
-                    columns.add(i // 3)
-                    i = line.find(target, i + 3)
-                else:
-                    i = line.find(target, i + 1)
-        return n, columns
 
 
 class Program:
@@ -257,23 +83,7 @@ class Program:
                 pass
 
 
-def read_line_from(process, read_end, timeout, what):
-    """The first line a child writes to the pipe it was handed (its display number, its
-    bus address); fails if it ends or says nothing within timeout seconds."""
-    text = b""
-    deadline = time.monotonic() + timeout
-    while not text.endswith(b"\n"):
-        remaining = deadline - time.monotonic()
-        check(remaining > 0 and process.poll() is None, f"{what} did not start")
-        ready, _, _ = select.select([read_end], [], [], remaining)
-        if ready:
-            chunk = os.read(read_end, 256)
-            check(chunk, f"{what} did not start")
-            text += chunk
-    return text.decode().strip()
-
-
-class Desktop:
+class Desktop(Started):
     """Xvfb + a window manager (openbox by default; a name from window_managers.py, or
     "none") on a display of their own, with a session bus of their own. Use as a context
     manager.
@@ -298,18 +108,6 @@ class Desktop:
         self._window_info = {}
 
     # Start and stop
-
-    def __enter__(self):
-        try:
-            self.start()
-        except BaseException:
-            self.stop()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.stop()
-        return False
 
     def start(self):
         self.tmp = tempfile.mkdtemp(prefix="bb-x11-")
@@ -340,7 +138,7 @@ class Desktop:
                  "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", str(self.dpi)],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
                 env=clean_environment(), start_new_session=True,
-                preexec_fn=_die_with_parent(signal.SIGTERM))
+                preexec_fn=dies_with_parent(signal.SIGTERM))
         finally:
             os.close(write_end)
         # Xvfb writes the display number it took once it accepts connections.
@@ -352,20 +150,7 @@ class Desktop:
             os.close(read_end)
 
     def _start_session_bus(self):
-        read_end, write_end = os.pipe()
-        try:
-            with open(os.path.join(self.tmp, "dbus.log"), "wb") as log:
-                self._bus = subprocess.Popen(
-                    ["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write_end}"],
-                    pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
-                    env=self.env, cwd=self.tmp, start_new_session=True,
-                    preexec_fn=_die_with_parent(signal.SIGTERM))
-        finally:
-            os.close(write_end)
-        try:
-            self.bus_address = read_line_from(self._bus, read_end, 15, "dbus-daemon")
-        finally:
-            os.close(read_end)
+        self._bus, self.bus_address = start_session_bus(self.env, self.tmp, os.path.join(self.tmp, "dbus.log"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
 
     def _load_xft_dpi(self):
@@ -411,7 +196,7 @@ class Desktop:
         with open(os.path.join(self.tmp, "probe.log"), "ab") as log:
             probe = subprocess.Popen(["xmessage", "-name", "bb-probe", "probe"], stdin=subprocess.DEVNULL,
                                      stdout=log, stderr=log, env=self.env,
-                                     preexec_fn=_die_with_parent(signal.SIGKILL))
+                                     preexec_fn=dies_with_parent(signal.SIGKILL))
         try:
             def shown():
                 check(probe.poll() is None, f"the probe window ended ({probe.returncode}): " + self._log("probe.log"))
@@ -450,7 +235,7 @@ class Desktop:
             # A process group of its own: a session bus and what it started go with it.
             return subprocess.Popen(argv, stdin=subprocess.DEVNULL, stdout=log, stderr=log, env=env,
                                     cwd=self.tmp, start_new_session=True,
-                                    preexec_fn=_die_with_parent(signal.SIGKILL))
+                                    preexec_fn=dies_with_parent(signal.SIGKILL))
 
     def stop(self):
         for program in self._programs:
@@ -464,7 +249,7 @@ class Desktop:
                 continue
             # Each was started in a session of its own: what it started itself (a bus's
             # activated services, say) is in its group and goes with it.
-            _end_group(process)
+            end_group(process)
             setattr(self, attr, None)
         if self.tmp:
             shutil.rmtree(self.tmp, ignore_errors=True)
@@ -495,7 +280,7 @@ class Desktop:
         with open(stderr_path, "wb") as err:
             process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                        stderr=err, env=env, cwd=self.tmp,
-                                       preexec_fn=_die_with_parent(signal.SIGKILL))
+                                       preexec_fn=dies_with_parent(signal.SIGKILL))
         program = Program(process, stderr_path)
         self._programs.append(program)
         return program
@@ -548,9 +333,11 @@ class Desktop:
                 "panel": "_NET_WM_WINDOW_TYPE_DOCK" in window_type or "_NET_WM_WINDOW_TYPE_DESKTOP" in window_type}
         return self._window_info[wid]
 
-    def geometry(self, wid):
-        """x, y, width, height on the screen and whether it is mapped, or None."""
-        result = self.run(["xwininfo", "-id", hex(wid)], check_status=False)
+    def geometry(self, wid, display=None):
+        """x, y, width, height on the screen and whether it is mapped, or None; of a window
+        on this desktop's display, or on another one (an Xwayland's)."""
+        result = self.run(["xwininfo"] + (["-display", display] if display else []) + ["-id", hex(wid)],
+                          check_status=False)
         if result.returncode != 0:
             return None
         fields = {}
@@ -688,6 +475,11 @@ class Desktop:
         if self.pointer() != (x, y):
             self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
 
+    def move_pointer_away(self):
+        """To the screen's bottom right corner, off the centred main window, where it shows
+        no hover."""
+        self.move_pointer(self.width - 1, self.height - 1)
+
     def click(self, x, y, button=1):
         self.move_pointer(x, y)
         self.run(["xdotool", "click", "--delay", "0", str(button)])
@@ -700,63 +492,3 @@ class Desktop:
         windows = self.windows()
         check(name in windows, f"no window {name} to close: {windows}")
         self.run(["wmctrl", "-i", "-c", hex(windows[name].id)])
-
-
-def program_path():
-    check(len(sys.argv) >= 2, "usage: <script> <path to blackbody> [args]")
-    path = os.path.abspath(sys.argv[1])
-    check(os.access(path, os.X_OK), f"{path} is not an executable")
-    return path
-
-
-class Results:
-    """Named checks, each reported on its own line; the script fails if any failed."""
-
-    def __init__(self):
-        self.failed = 0
-        for sig in (signal.SIGTERM, signal.SIGHUP):
-            # A CTest time-out or a hang-up ends us through the finally blocks, so the
-            # desktops go too.
-            signal.signal(sig, lambda signum, frame: sys.exit(128 + signum))
-
-    def case(self, name, function, required=False):
-        """Runs one check; returns what it returns (None if it failed). A required check
-        that fails stops the script (after the desktops are torn down)."""
-        started = time.monotonic()
-        try:
-            value = function()
-        except AssertionError as error:
-            self._fail(name, str(error), required)
-            return None
-        except Exception:
-            self._fail(name, "error\n" + traceback.format_exc(), required)
-            return None
-        print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
-        return value
-
-    def _fail(self, name, message, required):
-        self.failed += 1
-        print(f"FAIL {name}: {message}", flush=True)
-        if required:
-            raise _Stop()
-
-    def finish(self):
-        print("failed: %d" % self.failed if self.failed else "all passed", flush=True)
-        sys.exit(1 if self.failed else 0)
-
-
-class _Stop(Exception):
-    pass
-
-
-def run(body):
-    """Runs body(results) and exits with its verdict."""
-    results = Results()
-    try:
-        body(results)
-    except _Stop:
-        pass
-    except Exception:
-        results.failed += 1
-        print("FAIL setting up: " + traceback.format_exc(), flush=True)
-    results.finish()
