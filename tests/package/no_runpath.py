@@ -8,6 +8,8 @@ import subprocess
 import sys
 import tempfile
 
+from harness import check, run
+
 
 def elf_files(path):
     if not path.endswith(".deb"):
@@ -23,22 +25,19 @@ def elf_files(path):
                         yield file, f"{os.path.basename(path)}:{os.path.relpath(file, root)}"
 
 
-def main():
-    failed = checked = 0
+def no_search_path(file):
+    dynamic = subprocess.run(["readelf", "-d", file], capture_output=True, text=True, check=True).stdout
+    paths = [line.strip() for line in dynamic.splitlines() if "(RPATH)" in line or "(RUNPATH)" in line]
+    check(not paths, "; ".join(paths))
+
+
+def body(results):
+    checked = 0
     for path in sys.argv[1:]:
         for file, label in elf_files(path):
             checked += 1
-            dynamic = subprocess.run(["readelf", "-d", file], capture_output=True, text=True, check=True).stdout
-            paths = [line.strip() for line in dynamic.splitlines() if "(RPATH)" in line or "(RUNPATH)" in line]
-            if paths:
-                failed += 1
-                print(f"FAIL {label}: {'; '.join(paths)}")
-            else:
-                print(f"PASS {label}: no RPATH or RUNPATH")
-    if checked == 0:
-        print("FAIL no ELF file was checked")
-        sys.exit(1)
-    sys.exit(1 if failed else 0)
+            results.case(f"{label}: no RPATH or RUNPATH", lambda file=file: no_search_path(file))
+    check(checked, "no ELF file was checked")
 
 
-main()
+run(body)
