@@ -75,6 +75,13 @@ void TForm::PlaceOn(QScreen *screen)
             // Where no window manager maximises, the window covers the screen by itself; at
             // the first show this also tells a window manager which monitor to maximise on.
             setGeometry(area);
+            // Qt's X11 window takes back its maximised state whenever its geometry is set,
+            // which showing a window that was resized since it was created does. A window
+            // manager that handles the take-back after Qt has written the state for the
+            // map (weston) shows the window unmaximised. Set now, while the window is not
+            // yet maximised, the geometry is not set again by the show.
+            if (!isVisible() && windowHandle())
+                windowHandle()->setGeometry(area);
             return;
         }
         // A window manager maximises the window anew on the monitor it is moved to. Moved

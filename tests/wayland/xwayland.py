@@ -8,14 +8,18 @@
 # places X11 windows itself and leaves the program's centring aside, so only "within the
 # backdrop" is checked; the place is printed.
 #
-# Why not weston's headless backend: it has no seat, so no window is ever activated, and
-# the main window is shown by the backdrop's activation; under it the main window stays
-# unmapped. The X11 backend in Xvfb gives weston a keyboard and pointer and shows what it
+# Weston is held still for a moment while the program starts, as a busy machine holds it:
+# its window manager then handles all that the program asked of it in one go, late. A
+# backdrop that was asked to be unmaximised on the way came up unmaximised that way.
+#
+# Why not weston's headless backend: it has no seat, so no window is ever activated nor
+# takes a click. The X11 backend in Xvfb gives weston a keyboard and pointer and shows what it
 # composites on the Xvfb screen, where the screenshots are taken.
 import os
 import re
 import signal
 import subprocess
+import time
 
 from desktop import Desktop, Window
 from harness import check, program_path, run, wait_for
@@ -52,6 +56,16 @@ class Weston(Started):
             # Its shell, keyboard and Xwayland are in its process group.
             end_group(self._process, timeout=10)
             self._process = None
+
+    def held_still(self, seconds, action):
+        """Runs action while weston is stopped, and seconds longer; returns what it returned."""
+        os.kill(self._process.pid, signal.SIGSTOP)
+        try:
+            result = action()
+            time.sleep(seconds)
+            return result
+        finally:
+            os.kill(self._process.pid, signal.SIGCONT)
 
     def text(self):
         try:
@@ -103,7 +117,9 @@ def body(results):
 
 def in_session(results, path, desk, weston):
     session = {"WAYLAND_DISPLAY": weston.socket, "DISPLAY": weston.x_display, "XDG_SESSION_TYPE": "wayland"}
-    program = desk.start_program(path, session)
+    # Xwayland starts with its first client: start it before weston is held still.
+    desk.run(["xprop", "-display", weston.x_display, "-root", "_NET_SUPPORTED"])
+    program = weston.held_still(1.5, lambda: desk.start_program(path, session))
     last = {}
 
     def both_up():
