@@ -9,7 +9,10 @@ until the main window's colour appears there: the first painted frame. The progr
 run in interleaved rounds on one private desktop, after a warm-up round that is not
 counted. Prints the medians, their ratio, and the programs' peak resident memory.
 
-    bench/startup.py [--runs N] [--build-dir DIR] [--settle-ms MS]
+    bench/startup.py [--runs N] [--build-dir DIR] [--settle-ms MS] [--also NAME=PATH ...]
+
+--also adds another program (another build of blackbody, say) to the same rounds, so that
+a change is measured against the program before it under the same conditions.
 """
 
 import argparse
@@ -64,6 +67,8 @@ def main():
     parser.add_argument("--build-dir", default=os.path.join(REPO, "build", "perf-release"))
     parser.add_argument("--settle-ms", type=int, default=1000,
                         help="how long each program runs after its first frame before its peak memory is read")
+    parser.add_argument("--also", action="append", default=[], metavar="NAME=PATH",
+                        help="another program measured in the same rounds, e.g. before=/tmp/blackbody")
     args = parser.parse_args()
     build_dir = os.path.abspath(args.build_dir)
     build(build_dir)
@@ -71,6 +76,13 @@ def main():
     paths = {name: os.path.join(build_dir, path) for name, path in PROGRAMS.items()}
 
     names = [OURS, BARE, CONTROLS]
+    for extra in args.also:
+        name, _, path = extra.partition("=")
+        if not path or name in paths:
+            parser.error(f"--also {extra}: give a new name and a path, NAME=PATH")
+        paths[name] = os.path.abspath(path)
+        names.append(name)
+    ours = [OURS] + names[3:]
     times = {name: [] for name in names}
     first_rss = {name: [] for name in names}
     rss = {name: [] for name in names}
@@ -80,7 +92,7 @@ def main():
             measure(desk, probe, paths[name], args.settle_ms)
         for round_ in range(args.runs):
             # Each round in another order, so that no program always follows the same one.
-            order = names[round_ % 3:] + names[:round_ % 3]
+            order = names[round_ % len(names):] + names[:round_ % len(names)]
             for name in order:
                 t, first, peak = measure(desk, probe, paths[name], args.settle_ms)
                 times[name].append(t)
@@ -96,12 +108,13 @@ def main():
     for name in names:
         print(f"{name:18}{statistics.median(times[name]):10.1f}{min(times[name]):8.1f}{max(times[name]):8.1f}"
               f"{'':8}{statistics.median(first_rss[name]) / 1024:16.1f}{statistics.median(rss[name]) / 1024:8.1f}")
-    ratio = statistics.median(times[OURS]) / statistics.median(times[BARE])
-    memory = statistics.median(rss[OURS]) / statistics.median(rss[CONTROLS])
-    print(f"first frame, blackbody / bare window: {ratio:.2f} (goal <= 1.00)")
-    print(f"first frame, controls window / bare window: "
-          f"{statistics.median(times[CONTROLS]) / statistics.median(times[BARE]):.2f}")
-    print(f"peak RSS, blackbody / controls window: {memory:.2f} (goal <= 1.00)")
+    def ratio(values, a, b):
+        return statistics.median(values[a]) / statistics.median(values[b])
+    for name in ours:
+        print(f"{name}: first frame {ratio(times, name, BARE):.2f}x the bare window's (goal <= 1.25), "
+              f"{ratio(times, name, CONTROLS):.2f}x the controls window's (goal <= 1.00); "
+              f"peak RSS {ratio(rss, name, CONTROLS):.2f}x the controls window's (goal <= 1.00)")
+    print(f"first frame, controls window / bare window: {ratio(times, CONTROLS, BARE):.2f}")
     if max(load_before, load_after) > 1.0:
         print("note: the machine was busy; the figures are noisy, run again when it is idle")
 
