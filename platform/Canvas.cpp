@@ -60,6 +60,10 @@ void TCanvas::FillRect(const QRect &rect)
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
+    // A surface filled with its own colour keeps every pixel: nothing to do, not even to
+    // make the raster (the plot's start-up fill of its fresh white raster).
+    if (style == fsSurface && ToQColor(color).rgb() == ToQColor(Brush.Color).rgb())
+        return;
     Flush();
     QImage &image = raster_();
     const QRect touched = ::FloodFill(image, QPoint(x, y), ToQColor(color).rgb(),

@@ -35,9 +35,10 @@ void TImage::SetPicture(const QImage &picture)
 
 const QImage &TImage::Picture()
 {
-    if (canvas_)
-        canvas_->Flush();
-    return raster_;
+    if (!canvas_)
+        return raster_;
+    canvas_->Flush();
+    return Raster();
 }
 
 void TImage::SetAutoSize(bool autoSize)
@@ -156,6 +157,9 @@ void TImage::RefreshShown(const QRect &rect)
 
 void TImage::paintEvent(QPaintEvent *event)
 {
+    // A canvas's white raster not yet drawn on shows only where it is opaque.
+    if (raster_.isNull() && canvas_ && !transparent_)
+        Raster();
     if (raster_.isNull())
         return;
     if (canvas_)

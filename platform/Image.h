@@ -21,7 +21,8 @@ public:
     ~TImage() override;
 
     void SetPicture(const QImage &picture);
-    // The raster as drawn so far (an empty image until something creates it).
+    // The raster as drawn so far: the picture set, or the canvas's raster (white until
+    // drawn on); an empty image while there is neither.
     const QImage &Picture();
 
     void SetAutoSize(bool autoSize);
@@ -29,7 +30,8 @@ public:
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
 
-    // The canvas of the raster; the first call makes a white raster of the control's size.
+    // The canvas of the raster. Without a picture, the raster is white and of the
+    // control's size, made when it is first drawn on, read or shown opaque.
     TCanvas *Canvas();
 
     std::function<void()> OnClick;
