@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
@@ -24,7 +26,8 @@ int main(int argc, char *argv[])
     try {
         Application->Initialize();
         Application->SetTitle(QString::fromUtf8(ProgramTitle));
-        QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/icon-32.png")));
+        // Read as what it is: a QIcon of the file would ask every image-format plugin first.
+        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icon-32.png"), "PNG"))));
         Application->CreateForm(Form2);
         Application->CreateForm(Form1);
         Application->Run();

@@ -28,8 +28,10 @@ QImage LoadPicture(const QString &path)
     const QByteArray data = ReadPictureData(path);
     if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
         return DecodeJpeg(data, path);
+    // A bitmap is read as one, without asking every image-format plugin what it is.
+    const char *format = path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "BMP" : nullptr;
     QImage image;
-    if (!image.loadFromData(data))
+    if (!image.loadFromData(data, format))
         throw Exception(QStringLiteral("The picture %1 is not a readable bitmap.").arg(path));
     return image;
 }
