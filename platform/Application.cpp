@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "EventHandler.h"
+#include "Fonts.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -120,7 +121,10 @@ void TApplication::Initialize()
         return;
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     qtStarting = true;
-    qt_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    {
+        const FontconfigStart fontconfig;
+        qt_ = std::make_unique<GuardedApplication>(argc_, argv_);
+    }
     // A platform such as linuxfb without a frame buffer starts with no screen at all, and
     // the first window would end the process.
     if (!QGuiApplication::primaryScreen())

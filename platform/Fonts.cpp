@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -52,4 +53,11 @@ QFont MakeFont(const FontSpec &stored)
             font.setPixelSize(qMax(1, qRound(stored.height * stored.height / cell)));
     }
     return font;
+}
+
+FontconfigStart::FontconfigStart() : thread_([] { FcInit(); }) { }
+
+FontconfigStart::~FontconfigStart()
+{
+    thread_.join();
 }

@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QString>
+#include <thread>
 
 enum FontStyle { fsRegular = 0, fsBold = 1, fsItalic = 2 };
 
@@ -25,3 +26,18 @@ QFont MakeFont(const FontSpec &stored);
 // No such face is assumed here: its texts are shown with the Greek letters themselves.
 bool IsSymbolFace(const char *face);
 QString SymbolToUnicode(const QString &text);
+
+// Fontconfig reads its configuration and font caches at the program's first text. Made
+// while Qt connects to the display, which mostly waits on the X server, this object starts
+// that on a thread of its own; the thread has ended when the object is gone.
+class FontconfigStart
+{
+public:
+    FontconfigStart();
+    ~FontconfigStart();
+    FontconfigStart(const FontconfigStart &) = delete;
+    FontconfigStart &operator=(const FontconfigStart &) = delete;
+
+private:
+    std::thread thread_;
+};
