@@ -143,21 +143,29 @@ def in_session(results, path, desk, weston):
         state = desk.run(["xprop", "-display", weston.x_display, "-id", hex(backdrop.id), "_NET_WM_STATE"]).stdout
         check("_NET_WM_STATE_MAXIMIZED_VERT" in state and "_NET_WM_STATE_MAXIMIZED_HORZ" in state,
               f"backdrop state: {state.strip()}")
-        # Weston's panel keeps the top strip; the rest is the backdrop's.
-        check(backdrop.x == 0 and backdrop.width == WIDTH, f"backdrop {backdrop}")
-        check(backdrop.y + backdrop.height == HEIGHT and backdrop.y < 64, f"backdrop {backdrop}")
+        # Weston's panel keeps the top strip; the rest is the backdrop's. Where the backdrop
+        # stands is read from the screen, not from Xwayland: weston keeps an undecorated X
+        # window in a frame 32 px larger on every side, and now and then leaves that frame's
+        # X position at 0,0 (the window then at 32,32 to X clients) while it composites the
+        # window in its place all the same.
+        check(backdrop.width == WIDTH and HEIGHT - 64 < backdrop.height < HEIGHT, f"backdrop {backdrop}")
+        shot = desk.screenshot()
+        corners = ((2, top + 2), (WIDTH - 3, top + 2), (2, HEIGHT - 3), (WIDTH - 3, HEIGHT - 3))
+        check(all(shot.pixel(*corner) == BLACK for corner in corners),
+              f"backdrop corners {corners} on the screen: {[shot.pixel(*corner) for corner in corners]}")
+        check(shot.pixel(WIDTH // 2, top - 2) != BLACK, "the panel's strip above the backdrop is black")
+    top = HEIGHT - backdrop.height
     results.case("the backdrop is maximised", maximised)
 
     def in_front():
         check((main.width, main.height) == SIZE, f"main window {main}")
-        check(backdrop.x <= main.x and main.x + 800 <= backdrop.x + backdrop.width
-              and backdrop.y <= main.y and main.y + 600 <= backdrop.y + backdrop.height,
-              f"the main window {main} is not within the backdrop {backdrop}")
+        check(0 <= main.x and main.x + 800 <= WIDTH and top <= main.y and main.y + 600 <= HEIGHT,
+              f"the main window {main} is not within the backdrop, below weston's panel")
         desk.move_pointer(WIDTH - 1, HEIGHT - 1)
         # What weston composited: the window's colour over the black backdrop.
         shot = wait_for(lambda: (lambda s: s if s.pixel(main.x + 2, main.y + 300) == WINDOW_RGB else None)(
             desk.screenshot()), 10, "the main window's colour on the screen")
-        corner = (backdrop.x + 2, HEIGHT - 3) if main.x > 10 else (WIDTH - 3, HEIGHT - 3)
+        corner = (2, HEIGHT - 3) if main.x > 10 else (WIDTH - 3, HEIGHT - 3)
         check(shot.pixel(*corner) == BLACK, f"backdrop pixel at {corner}: {shot.pixel(*corner)}")
     results.case("the main window, 800x600, is drawn in front of the black backdrop", in_front)
 
