@@ -180,6 +180,8 @@ class Desktop(Started):
             out = self.run(["xprop", "-id", hex(check_window[0]), "_NET_WM_NAME"], check_status=False).stdout
             return f'"{self.wm.wm_name}' in out
         wait_for(ready, 20, f"{self.wm} to manage the screen")
+        if self.wm.loop_later:
+            self._wait_for_event_loop()
         if self.wm.shortcuts_later:
             self._wait_for_close_key()
         if self.wm.panel:
@@ -190,6 +192,20 @@ class Desktop(Started):
                 check(self._wm.poll() is None, f"{self.wm} ended: " + self._log("wm.log"))
                 return self.work_area()[3] < self.height
             wait_for(strut, 20, f"the task bar of {self.wm}")
+
+    def wm_running(self):
+        return self._wm is not None and self._wm.poll() is None
+
+    def _wait_for_event_loop(self):
+        """Asks the window manager to show the desktop and back, asking again until it
+        answers: each request is also a new event that wakes it."""
+        for showing in ("1", "0"):
+            def answered():
+                if self.cardinals("-root", "_NET_SHOWING_DESKTOP")[:1] == [int(showing)]:
+                    return True
+                self.run(["wmctrl", "-k", "on" if showing == "1" else "off"], check_status=False)
+                return False
+            wait_for(answered, 10, f"{self.wm} to answer in its event loop", interval=0.1)
 
     def _wait_for_close_key(self):
         """Presses the close key on a probe window until the window manager closes it."""
@@ -394,7 +410,7 @@ class Desktop(Started):
         parts = [f"managed windows: {list(self.windows().values())}",
                  f"active: {self.active_window()}, stacking: {self.stacking()}"]
         tree = self.run(["xwininfo", "-root", "-children"], check_status=False).stdout
-        parts.append("top-level windows:\n" + "\n".join(tree.strip().splitlines()[-12:]))
+        parts.append("top-level windows:\n" + "\n".join(tree.strip().splitlines()[-40:]))
         for name in ("wm.log", "xvfb.log", "dbus.log"):
             log = self._log(name)
             if log:
@@ -403,6 +419,9 @@ class Desktop(Started):
             parts.append(f"program stderr: {program.stderr().strip()[-1500:]}")
             if program.running():
                 parts.append(where_it_waits(program.pid))
+        if self._wm is not None:
+            parts.append(f"{self.wm}: " + (where_it_waits(self._wm.pid) if self._wm.poll() is None
+                                            else f"ended with status {self._wm.returncode}"))
         return "\n".join(parts)
 
     def wait_for_no_windows(self, timeout=5):

@@ -9,7 +9,7 @@ import re
 
 class WindowManager:
     def __init__(self, name, argv, wm_name, session_bus=False, env=None, files=None, panel=None,
-                 task_list=None, close_key="alt+F4", shortcuts_later=False):
+                 task_list=None, close_key="alt+F4", shortcuts_later=False, loop_later=False):
         self.name = name
         # {tmp} in argv and in file names stands for the desktop's private directory.
         self.argv = argv
@@ -31,6 +31,11 @@ class WindowManager:
         # session bus, seconds later; mutter's under load): the desktop is ready once the
         # close key has closed a probe window.
         self.shortcuts_later = shortcuts_later
+        # It names itself before it has finished starting, and what it read ahead of its
+        # event loop it leaves unhandled until the next event arrives (openbox 3.6.1: a
+        # program started then kept its windows unmapped until the pointer moved): the
+        # desktop is ready once it has answered a request in its event loop.
+        self.loop_later = loop_later
 
     def __repr__(self):
         return self.name
@@ -59,11 +64,11 @@ _KDE = {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb", "XDG_CURRENT_DESKTOP": "K
         "KDE_SESSION_VERSION": "5"}
 
 WINDOW_MANAGERS = {wm.name: wm for wm in [
-    WindowManager("openbox", ["openbox", "--sm-disable"], "Openbox"),
+    WindowManager("openbox", ["openbox", "--sm-disable"], "Openbox", loop_later=True),
     WindowManager("openbox_tint2", ["openbox", "--sm-disable"], "Openbox", panel=["tint2"],
-                  task_list=(100, 994, 900, 30)),
+                  task_list=(100, 994, 900, 30), loop_later=True),
     WindowManager("openbox_nofocus", ["openbox", "--sm-disable", "--config-file", "{tmp}/rc.xml"],
-                  "Openbox", files={"rc.xml": _openbox_without_focus}),
+                  "Openbox", files={"rc.xml": _openbox_without_focus}, loop_later=True),
     WindowManager("xfwm4", ["xfwm4", "--replace"], "Xfwm4", session_bus=True),
     WindowManager("metacity", ["metacity", "--replace"], "Metacity", session_bus=True),
     WindowManager("marco", ["marco", "--replace"], "Metacity (Marco)", session_bus=True),
