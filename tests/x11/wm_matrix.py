@@ -4,11 +4,13 @@
 # 800x600 frameless main window centred on the screen, in front and active, also after a
 # click on the backdrop; one task-bar entry, named after the program, on the task bar where
 # the window manager has one; and each way of ending (close box, the close key, a close
-# request to the backdrop) ends it with status 0 by its own path.
+# request to the backdrop) ends it with status 0 by its own path, the last two each on a
+# desktop of its own.
 import sys
 
 from desktop import Desktop
 from harness import check, program_path, run
+from window_managers import WINDOW_MANAGERS
 from main_window import BACKDROP
 from window_checks import (TEARDOWN_RULES, backdrop_maximised, click_backdrop, click_close_box,
                            colours_on_screen, comes_up, ended, frameless, main_centred, one_task_bar_entry,
@@ -17,31 +19,38 @@ from window_checks import (TEARDOWN_RULES, backdrop_maximised, click_backdrop, c
 WIDTH, HEIGHT = 1280, 1024
 
 
+def ends_by(path, wm_name, action, orderly):
+    """Starts the program on a desktop of its own, ends it by action and checks how it
+    ended. A window manager may not outlive a client that vanishes while it handles its
+    windows (mutter 43 now and then ends on the X error that follows); the next case is
+    not left on a screen without one. If it ended, the log says so."""
+    with Desktop(WIDTH, HEIGHT, wm=wm_name) as desk:
+        program, main, backdrop = start(desk, path)
+        try:
+            action(desk, main, backdrop)
+            ended(desk, program, orderly)
+        finally:
+            program.kill()
+            if desk.wm.wm_name and not desk.wm_running():
+                print(f"note: {desk.wm} ended after the program did", flush=True)
+
+
 def body(results):
     path = program_path()
     check(len(sys.argv) >= 3, "usage: wm_matrix.py <blackbody> <window manager>")
-    with Desktop(WIDTH, HEIGHT, wm=sys.argv[2]) as desk:
-        wm = desk.wm
+    wm_name = sys.argv[2]
+    wm = WINDOW_MANAGERS[wm_name]
+    if wm.close_key:
+        results.case(f"{wm.close_key} ends it at once with 0",
+                     lambda: ends_by(path, wm_name, lambda desk, main, backdrop: desk.key(wm.close_key),
+                                     orderly=False))
+    if wm.wm_name:
+        results.case("a close request to the backdrop ends the loop, status 0",
+                     lambda: ends_by(path, wm_name, lambda desk, main, backdrop: desk.wm_close(BACKDROP),
+                                     orderly=True))
+
+    with Desktop(WIDTH, HEIGHT, wm=wm_name) as desk:
         screen = (0, 0, WIDTH, HEIGHT)
-
-        def ends_by(action, orderly):
-            program, main, backdrop = start(desk, path)
-            try:
-                action(main, backdrop)
-                ended(desk, program, orderly)
-            finally:
-                program.kill()
-                desk.wait_for_no_windows()
-
-        # First, before any click: kwin, driven through XTEST, loses the first shortcut
-        # after the first pointer click of its session (xmessage's Alt+F4 as well).
-        if wm.close_key:
-            results.case(f"{wm.close_key} ends it at once with 0",
-                         lambda: ends_by(lambda main, backdrop: desk.key(wm.close_key), orderly=False))
-        if wm.wm_name:
-            results.case("a close request to the backdrop ends the loop, status 0",
-                         lambda: ends_by(lambda main, backdrop: desk.wm_close(BACKDROP), orderly=True))
-
         program, main, backdrop = comes_up(results, desk, path, TEARDOWN_RULES)
 
         def backdrop_ok():
