@@ -126,9 +126,17 @@ void TForm::ScreenRemoved(QScreen *screen)
 void TForm::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    // Some window managers (i3) put a new window beside the place it asked for, once it is
-    // on the screen, yet honour a move after that: ask once more.
-    if (!checkFirstPlace_ || !windowHandle() || !windowHandle()->isExposed())
+    if (windowHandle() && windowHandle()->isExposed())
+        KeepFirstPlace();
+}
+
+// Some window managers (i3) put a new window beside the place it asked for, once it is
+// on the screen, yet honour a move after that: ask once more, at the first move seen on
+// the screen, or at the first activation where the window manager's move came before the
+// window was shown.
+void TForm::KeepFirstPlace()
+{
+    if (!checkFirstPlace_)
         return;
     checkFirstPlace_ = false;
     const QPoint offset = centre_ - geometry().topLeft();
@@ -162,7 +170,7 @@ void TForm::changeEvent(QEvent *event)
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // Moves from here on are the user's or the window manager's own choice.
-    checkFirstPlace_ = false;
+    KeepFirstPlace();
     RunAfterwards(OnActivate);
 }
 

@@ -67,6 +67,7 @@ private:
     void PlaceOn(QScreen *screen);
     void ScreenResized();
     void ScreenRemoved(QScreen *screen);
+    void KeepFirstPlace();
     void RunAfterwards(const std::function<void()> &handler);
 
     QString caption_;
