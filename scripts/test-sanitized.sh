@@ -37,6 +37,14 @@ scripts/run-suite.sh "$build" "$@" || status=$?
 found=0
 for report in "$reports"/*; do
   [ -e "$report" ] || continue
+  # LeakSanitizer says so when it cannot read a thread's registers at the leak check (seen
+  # once in many runs, for every thread of one process); it then counts that thread's whole
+  # stack as reachable, or skips a thread that is gone, and goes on: a leak found after that
+  # is written to the same file. A file with nothing else in it holds no finding.
+  if [ -s "$report" ] && ! grep -qvE '^==[0-9]+==Unable to get registers from thread [0-9]+\.$' "$report"; then
+    echo "==== note: $(basename "$report"): $(wc -l <"$report") threads' registers unreadable at the leak check; no finding"
+    continue
+  fi
   found=1
   echo "==== sanitizer report $(basename "$report")"
   cat "$report"
