@@ -100,12 +100,13 @@ class Session:
         """Clicks until the plot shows the click's effect. Under load the window manager
         now and then loses a click that follows a burst of input; that is no fault of the
         program, while a click the program ignores still fails after three tries."""
-        for _ in range(3):
+        for attempt in range(3):
             self.click(control)
             try:
                 wait_for(lambda: took_effect(self.plot_rows(self.desk.screenshot())), 3, what, interval=0.1)
                 break
             except Failure:
+                print(f"note: click {attempt + 1} on {control} showed no effect in 3 s; clicking again", flush=True)
                 continue
         else:
             raise Failure(f"three clicks and still waiting for {what}")
@@ -192,8 +193,15 @@ def body(results):
         def same_as_reference():
             # The reference's curve is the first of the cycle; here it has the next colour.
             first, ours = bytes(CURVE_COLOURS[0]), bytes(colour)
-            check_same_pixels(session.window_rows(after), expected_rows, "the reference run",
-                              expected=lambda pixel: ours if pixel == first else pixel)
+            try:
+                check_same_pixels(session.window_rows(after), expected_rows, "the reference run",
+                                  expected=lambda pixel: ours if pixel == first else pixel)
+            except Failure as failure:
+                rows = session.window_rows(after)
+                pixels = {row[i:i + 3] for row in rows for i in range(0, len(row), 3)}
+                found = {i for i, c in enumerate(CURVE_COLOURS) if bytes(c) in pixels}
+                raise Failure(f"{failure}; curve colours in the window: {sorted(found)}, "
+                              f"expected only {CURVE_COLOURS.index(colour)} (after {probe})") from None
         results.case(f"window as in the reference run: slider at {FINAL} K, readouts, curve in the next colour",
                      same_as_reference)
 
