@@ -112,6 +112,18 @@ class Session:
             raise Failure(f"three clicks and still waiting for {what}")
         return self.settled_screenshot()
 
+    def readout_settled(self):
+        """Waits until the temperature readout has stayed the same for a second: xdotool is
+        done long before a loaded machine's program is, and a click sent before the program
+        has taken every key would start at a temperature on the way."""
+        x, y, w, h = TEMPERATURE_READOUT
+        seen = []
+
+        def settled():
+            seen.append(self.desk.screenshot().crop(self.main.x + x, self.main.y + y, w, h))
+            return len(seen) >= 6 and all(rows == seen[-1] for rows in seen[-6:])
+        wait_for(settled, 30, "the temperature readout to settle", interval=0.2)
+
     def in_front_and_active(self):
         wait_main_in_front(self.desk, self.main, self.backdrop)
 
@@ -124,6 +136,7 @@ def reference(path):
         desk.key("Tab")
         check((2000 - FINAL) % 2 == 0, "FINAL must be reachable from 2000 by Page Down")
         desk.run(["xdotool", "key", "--delay", "0", "End"] + ["Page_Down"] * ((2000 - FINAL) // 2))
+        session.readout_settled()
         session.click(START)
         shot = session.settled_screenshot()
         check(session.program.running(), "the reference run ended")
@@ -172,6 +185,11 @@ def body(results):
             # The last click was on "Reset"; Tab moves on to the slider.
             desk.key("Tab")
             desk.run(["xdotool", "key", "--delay", "0"] + KEYS, timeout=60)
+            # "Start" only once the readout shows where the keys end (see readout_settled).
+            x, y, w, h = TEMPERATURE_READOUT
+            wanted = [row[3 * x:3 * (x + w)] for row in expected_rows[y:y + h]]
+            wait_for(lambda: desk.screenshot().crop(session.main.x + x, session.main.y + y, w, h) == wanted, 30,
+                     f"the readout to show {FINAL} K", interval=0.1)
         results.case(f"{len(KEYS)} rapid key presses on the slider", keys, required=True)
 
         def final_start():
