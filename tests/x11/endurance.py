@@ -18,8 +18,8 @@ import sys
 
 from desktop import Desktop
 from harness import Failure, check, program_path, run, wait_for
-from main_window import (BACKDROP, CURVE_COLOURS, MAIN, PLOT, RESET, SIZE, START, TEMPERATURE_READOUT, WINDOW_RGB,
-                         centre, on_screen)
+from main_window import (BACKDROP, CURVE_COLOURS, MAIN, PLOT, RESET, SIZE, SLIDER, START, TEMPERATURE_READOUT,
+                         WINDOW_RGB, centre, on_screen)
 from screenshots import check_same_pixels, settled_screenshot
 from window_checks import wait_main_active, wait_main_in_front
 
@@ -188,8 +188,19 @@ def body(results):
             # "Start" only once the readout shows where the keys end (see readout_settled).
             x, y, w, h = TEMPERATURE_READOUT
             wanted = [row[3 * x:3 * (x + w)] for row in expected_rows[y:y + h]]
-            wait_for(lambda: desk.screenshot().crop(session.main.x + x, session.main.y + y, w, h) == wanted, 30,
-                     f"the readout to show {FINAL} K", interval=0.1)
+            try:
+                wait_for(lambda: desk.screenshot().crop(session.main.x + x, session.main.y + y, w, h) == wanted,
+                         30, f"the readout to show {FINAL} K", interval=0.1)
+            except Failure as failure:
+                shot = desk.screenshot()
+                now = shot.crop(session.main.x + x, session.main.y + y, w, h)
+                at_start = before.crop(session.main.x + x, session.main.y + y, w, h)
+                slider = shot.crop(session.main.x + SLIDER[0], session.main.y + SLIDER[1], SLIDER[2], SLIDER[3])
+                slider_at_start = before.crop(session.main.x + SLIDER[0], session.main.y + SLIDER[1],
+                                              SLIDER[2], SLIDER[3])
+                raise Failure(f"{failure}; the readout {'still shows' if now == at_start else 'moved from'} "
+                              f"{INITIAL} K, the slider {'has not' if slider == slider_at_start else 'has'} "
+                              "moved") from None
         results.case(f"{len(KEYS)} rapid key presses on the slider", keys, required=True)
 
         def final_start():
