@@ -199,11 +199,11 @@ class Desktop(Started):
     def _wait_for_event_loop(self):
         """Asks the window manager to show the desktop and back, asking again until it
         answers: each request is also a new event that wakes it."""
-        for showing in ("1", "0"):
+        for showing in (1, 0):
             def answered():
-                if self.cardinals("-root", "_NET_SHOWING_DESKTOP")[:1] == [int(showing)]:
+                if self.cardinals("-root", "_NET_SHOWING_DESKTOP")[:1] == [showing]:
                     return True
-                self.run(["wmctrl", "-k", "on" if showing == "1" else "off"], check_status=False)
+                self.run(["wmctrl", "-k", "on" if showing else "off"], check_status=False)
                 return False
             wait_for(answered, 10, f"{self.wm} to answer in its event loop", interval=0.1)
 
@@ -420,7 +420,7 @@ class Desktop(Started):
             if program.running():
                 parts.append(where_it_waits(program.pid))
         if self._wm is not None:
-            parts.append(f"{self.wm}: " + (where_it_waits(self._wm.pid) if self._wm.poll() is None
+            parts.append(f"{self.wm}: " + (where_it_waits(self._wm.pid) if self.wm_running()
                                             else f"ended with status {self._wm.returncode}"))
         return "\n".join(parts)
 

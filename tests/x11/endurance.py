@@ -112,15 +112,19 @@ class Session:
             raise Failure(f"three clicks and still waiting for {what}")
         return self.settled_screenshot()
 
+    def rows_of(self, shot, rect):
+        """A rectangle of the main window (x, y, width, height in the window) in shot."""
+        x, y, w, h = rect
+        return shot.crop(self.main.x + x, self.main.y + y, w, h)
+
     def readout_settled(self):
         """Waits until the temperature readout has stayed the same for a second: xdotool is
-        done long before a loaded machine's program is, and a click sent before the program
-        has taken every key would start at a temperature on the way."""
-        x, y, w, h = TEMPERATURE_READOUT
+        done long before a loaded machine's program is, and Start comes once the keys have
+        shown their effect."""
         seen = []
 
         def settled():
-            seen.append(self.desk.screenshot().crop(self.main.x + x, self.main.y + y, w, h))
+            seen.append(self.rows_of(self.desk.screenshot(), TEMPERATURE_READOUT))
             return len(seen) >= 6 and all(rows == seen[-1] for rows in seen[-6:])
         wait_for(settled, 30, "the temperature readout to settle", interval=0.2)
 
@@ -189,18 +193,14 @@ def body(results):
             x, y, w, h = TEMPERATURE_READOUT
             wanted = [row[3 * x:3 * (x + w)] for row in expected_rows[y:y + h]]
             try:
-                wait_for(lambda: desk.screenshot().crop(session.main.x + x, session.main.y + y, w, h) == wanted,
+                wait_for(lambda: session.rows_of(desk.screenshot(), TEMPERATURE_READOUT) == wanted,
                          30, f"the readout to show {FINAL} K", interval=0.1)
             except Failure as failure:
                 shot = desk.screenshot()
-                now = shot.crop(session.main.x + x, session.main.y + y, w, h)
-                at_start = before.crop(session.main.x + x, session.main.y + y, w, h)
-                slider = shot.crop(session.main.x + SLIDER[0], session.main.y + SLIDER[1], SLIDER[2], SLIDER[3])
-                slider_at_start = before.crop(session.main.x + SLIDER[0], session.main.y + SLIDER[1],
-                                              SLIDER[2], SLIDER[3])
-                raise Failure(f"{failure}; the readout {'still shows' if now == at_start else 'moved from'} "
-                              f"{INITIAL} K, the slider {'has not' if slider == slider_at_start else 'has'} "
-                              "moved") from None
+                readout_kept, slider_kept = (session.rows_of(shot, rect) == session.rows_of(before, rect)
+                                             for rect in (TEMPERATURE_READOUT, SLIDER))
+                raise Failure(f"{failure}; the readout {'still shows' if readout_kept else 'moved from'} "
+                              f"{INITIAL} K, the slider {'has not' if slider_kept else 'has'} moved") from None
         results.case(f"{len(KEYS)} rapid key presses on the slider", keys, required=True)
 
         def final_start():
