@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <new>
 
 int main(int argc, char *argv[])
 {
@@ -31,6 +32,9 @@ int main(int argc, char *argv[])
         Application->CreateForm(Form2);
         Application->CreateForm(Form1);
         Application->Run();
+    } catch (const std::bad_alloc &) {
+        // Short of memory while starting: a message box would need memory of its own.
+        ExitCannotStart("out of memory");
     } catch (...) {
         Application->HandleException();
     }

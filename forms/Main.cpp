@@ -14,6 +14,7 @@
 #include "Spectrum.h"
 #include "TrackBar.h"
 
+#include <new>
 #include <unistd.h>
 
 TForm1 *Form1 = nullptr;
@@ -26,6 +27,17 @@ const TColor WindowColor = RGBColor(247, 247, 239);
 const int CurvePenWidth = 3;
 const float MinTemperature = 300;
 const float MaxTemperature = 2000;
+
+// The plot's raster is made when it is first drawn on, and drawing stops before it
+// writes anything where memory runs short: the user is told, and the program goes on.
+template <class Draw> void DrawOnPlot(Draw draw)
+{
+    try {
+        draw();
+    } catch (const std::bad_alloc &) {
+        throw Exception(QStringLiteral("Graf nelze nakreslit: nedostatek paměti."));
+    }
+}
 
 } // namespace
 
@@ -107,17 +119,19 @@ void TForm1::Button1Click()
     ++CurveColorIndex;
     if (CurveColorIndex == CurveColorCount)
         CurveColorIndex = 0;
-    const std::vector<QPoint> points = SpectrumPolyline(T, IMG->height());
-    canvas->MoveTo(points.front().x(), points.front().y());
-    for (auto it = points.begin() + 1; it != points.end(); ++it)
-        canvas->LineTo(it->x(), it->y());
+    DrawOnPlot([&] {
+        const std::vector<QPoint> points = SpectrumPolyline(T, IMG->height());
+        canvas->MoveTo(points.front().x(), points.front().y());
+        for (auto it = points.begin() + 1; it != points.end(); ++it)
+            canvas->LineTo(it->x(), it->y());
+    });
     DescribeResults(*this, ++curvesShown_);
     AnnounceResults(*this);
 }
 
 void TForm1::Button4Click()
 {
-    IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height()));
+    DrawOnPlot([this] { IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height())); });
     curvesShown_ = 0;
     DescribeResults(*this, curvesShown_);
     AnnouncePlotCleared(*this);

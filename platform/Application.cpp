@@ -9,10 +9,13 @@
 #include <QList>
 #include <QMessageBox>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QThreadPool>
 #include <QWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 #include <unistd.h>
 
 TApplication *Application = nullptr;
@@ -45,6 +48,7 @@ struct HeldMessage
     QByteArray category;
     QString text;
 };
+const int MinimumColorDepth = 15;
 bool qtStarting = false;
 QList<HeldMessage> startupMessages;
 QtMessageHandler previousHandler = nullptr;
@@ -70,6 +74,11 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
         previousHandler(type, context, message);
         return;
     }
+    // Qt reads the display's events on a thread of its own; without it the windows would
+    // come up and never take a click.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
+        CannotStart(QStringLiteral("no thread can be started (%1)")
+                        .arg(message.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0)));
     if (type != QtFatalMsg) {
         startupMessages.append({type, QByteArray(context.category), message});
         return;
@@ -97,8 +106,21 @@ QString WithFullStop(QString message)
 
 } // namespace
 
+namespace {
+
+// Qt's own code does not expect operator new to fail: a std::bad_alloc thrown through it
+// ends the process with an abort. The program says why and ends instead. Rasters, which
+// are the program's large blocks, come from malloc and are handled where they are made.
+void OutOfMemory()
+{
+    ExitCannotGoOn("out of memory");
+}
+
+} // namespace
+
 TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
 {
+    std::set_new_handler(OutOfMemory);
     Application = this;
     SetHandlerErrorDisplay([this] { HandleException(); });
 }
@@ -129,6 +151,13 @@ void TApplication::Initialize()
     // the first window would end the process.
     if (!QGuiApplication::primaryScreen())
         CannotStart(QStringLiteral("no screen on Qt's \"%1\" platform").arg(QGuiApplication::platformName()));
+    // On a display of 256 colours or fewer (an 8-bit palette, as some thin clients and
+    // remote sessions give) Qt has no image format to paint a window in: every window would
+    // stay black.
+    if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < MinimumColorDepth)
+        CannotStart(QStringLiteral("the display has %1-bit colour; at least %2-bit colour is needed")
+                        .arg(depth)
+                        .arg(MinimumColorDepth));
     qtStarting = false;
     for (const HeldMessage &held : std::as_const(startupMessages))
         previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
@@ -194,8 +223,16 @@ void TApplication::ShowException(const Exception &error)
     if (ErrorDisplay) {
         ErrorDisplay(message);
     } else if (qt_) {
-        QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
-        box.exec();
+        // Short of memory the box itself may not come up: then the message goes where a
+        // message can still go, and the program, which can show nothing more, ends.
+        try {
+            QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+            box.exec();
+        } catch (const std::bad_alloc &) {
+            std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
+            std::fflush(stderr);
+            _exit(1);
+        }
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
     }
@@ -207,7 +244,36 @@ void TApplication::HandleException()
         throw;
     } catch (const Exception &error) {
         ShowException(error);
+    } catch (const std::bad_alloc &) {
+        ShowException(Exception(OutOfMemoryMessage()));
+    } catch (const std::exception &error) {
+        ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what()))));
     } catch (...) {
-        ShowException(Exception(QString()));
+        ShowException(Exception(UnexpectedErrorMessage(QString())));
     }
+}
+
+QString OutOfMemoryMessage()
+{
+    return QStringLiteral("Nedostatek paměti");
+}
+
+QString UnexpectedErrorMessage(const QString &detail)
+{
+    const QString message = QStringLiteral("Neočekávaná chyba");
+    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
+}
+
+void ExitCannotStart(const char *reason)
+{
+    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+void ExitCannotGoOn(const char *reason)
+{
+    std::fprintf(stderr, "blackbody: %s\n", reason);
+    std::fflush(stderr);
+    _exit(1);
 }

@@ -44,8 +44,9 @@ public:
 
     // The standard error display: a message box with the message.
     void ShowException(const Exception &error);
-    // To be called inside a catch block: shows what was caught (other than Exception
-    // with an empty message).
+    // To be called inside a catch block: shows what was caught. Anything but the
+    // program's own Exception is shown with a message of the program's: out of memory,
+    // or an unexpected error with what the standard exception says.
     void HandleException();
 
     // Where ShowException sends messages: a modal message box unless replaced (tests).
@@ -61,3 +62,13 @@ private:
 };
 
 extern TApplication *Application;
+
+// The error display's texts for what is not the program's own Exception.
+QString OutOfMemoryMessage();
+QString UnexpectedErrorMessage(const QString &detail);
+
+// Says in one line on stderr why the program cannot start ("blackbody: cannot start:
+// <reason>") and ends it with status 1. Needs no memory of its own.
+[[noreturn]] void ExitCannotStart(const char *reason);
+// The same once the program runs: "blackbody: <reason>", status 1.
+[[noreturn]] void ExitCannotGoOn(const char *reason);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <new>
 
 TCanvas::TCanvas(std::function<QImage &()> raster, std::function<void(const QRect &)> changed)
     : raster_(std::move(raster)), changed_(std::move(changed))
@@ -18,8 +19,12 @@ TCanvas::~TCanvas() = default;
 QPainter &TCanvas::Painter()
 {
     if (!painter_) {
-        painter_ = std::make_unique<QPainter>(&raster_());
-        painter_->setRenderHint(QPainter::Antialiasing, false);
+        auto painter = std::make_unique<QPainter>(&raster_());
+        // Short of memory, Qt cannot start its paint engine.
+        if (!painter->isActive())
+            throw std::bad_alloc();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter_ = std::move(painter);
     }
     return *painter_;
 }

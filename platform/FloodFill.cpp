@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FloodFill.h"
 
+#include <new>
 #include <vector>
 
 namespace {
@@ -18,6 +19,11 @@ QRect FloodFill(QImage &image, QPoint seed, QRgb color, FillMode mode, QRgb fill
         return {};
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_RGB32);
+    // Converting, or copying a shared image before writing to it, can fail for memory.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        throw std::bad_alloc();
+    if (!image.scanLine(0))
+        throw std::bad_alloc();
 
     const int width = image.width();
     const int height = image.height();

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstring>
 #include <fontconfig/fontconfig.h>
+#include <system_error>
 
 namespace {
 
@@ -55,9 +56,17 @@ QFont MakeFont(const FontSpec &stored)
     return font;
 }
 
-FontconfigStart::FontconfigStart() : thread_([] { FcInit(); }) { }
+FontconfigStart::FontconfigStart()
+{
+    // Where no thread can be had (the address space nearly used up), fontconfig starts
+    // with the first text instead, as it would without this.
+    try {
+        thread_ = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) { }
+}
 
 FontconfigStart::~FontconfigStart()
 {
-    thread_.join();
+    if (thread_.joinable())
+        thread_.join();
 }

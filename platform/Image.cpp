@@ -7,19 +7,36 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <new>
 
 TImage::TImage(QWidget *parent) : QWidget(parent) { }
 
 TImage::~TImage() = default;
 
+// Made before anything is drawn, so that drawing never writes through a raster that
+// could not be had: short of memory, the drawing call throws and nothing is drawn.
 QImage &TImage::Raster()
 {
     if (raster_.isNull()) {
-        raster_ = QImage(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
-        raster_.fill(Qt::white);
+        QImage raster(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+        if (raster.isNull())
+            throw std::bad_alloc();
+        raster.fill(Qt::white);
+        raster_ = raster;
         stale_ = QRegion(raster_.rect());
     }
+    if (transparent_ && !MakeShown())
+        throw std::bad_alloc();
     return raster_;
+}
+
+bool TImage::MakeShown()
+{
+    if (shown_.size() == raster_.size())
+        return true;
+    shown_ = QImage(raster_.size(), QImage::Format_ARGB32_Premultiplied);
+    stale_ = QRegion(raster_.rect());
+    return !shown_.isNull();
 }
 
 void TImage::SetPicture(const QImage &picture)
@@ -142,8 +159,6 @@ bool TImage::event(QEvent *event)
 // drawing changed the raster.
 void TImage::RefreshShown(const QRect &rect)
 {
-    if (shown_.size() != raster_.size())
-        shown_ = QImage(raster_.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb key = shownKey_;
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         const auto *from = reinterpret_cast<const QRgb *>(raster_.constScanLine(y));
@@ -177,10 +192,14 @@ void TImage::paintEvent(QPaintEvent *event)
     // (the empty plot at start-up) there is no need for the clear copy at all.
     if (shown_.isNull() && OnlyColor(raster_, key))
         return;
-    if (key != shownKey_ || shown_.size() != raster_.size()) {
+    if (key != shownKey_) {
         shownKey_ = key;
         stale_ = QRegion(raster_.rect());
     }
+    // Where the clear copy cannot be had (memory ran short since), the image shows
+    // nothing rather than half of it.
+    if (!MakeShown())
+        return;
     if (!stale_.isEmpty()) {
         for (const QRect &rect : stale_)
             RefreshShown(rect);

@@ -45,6 +45,8 @@ private:
     QImage &Raster();
     void Changed(const QRect &rect);
     void CommitChanges();
+    // The clear copy of the raster at the raster's size; false where it cannot be had.
+    bool MakeShown();
     void RefreshShown(const QRect &rect);
 
     QImage raster_;

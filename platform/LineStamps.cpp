@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <new>
 #include <unordered_map>
 #include <vector>
 
@@ -27,9 +28,14 @@ Stamp RenderStamp(QPoint vector, int width)
     const int margin = width + 2;
     const QPoint origin(margin + qMax(0, -vector.x()), margin + qMax(0, -vector.y()));
     QImage image(qAbs(vector.x()) + 2 * margin + 1, qAbs(vector.y()) + 2 * margin + 1, QImage::Format_RGB32);
+    // An empty stamp would be kept, and that line left out of every later curve.
+    if (image.isNull())
+        throw std::bad_alloc();
     image.fill(Qt::white);
     {
         QPainter painter(&image);
+        if (!painter.isActive())
+            throw std::bad_alloc();
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(LinePen(Qt::black, width));
         painter.drawLine(origin, origin + vector);
@@ -87,7 +93,9 @@ bool CanStampLine(const QImage &image, QPoint from, QPoint to, int width)
 
 void StampLine(QImage &image, QPoint from, QPoint to, int width, QRgb color)
 {
-    uchar *bits = image.bits();
+    uchar *bits = image.bits(); // a shared raster is copied first, and that can fail
+    if (!bits)
+        throw std::bad_alloc();
     const qsizetype stride = image.bytesPerLine();
     for (const StampRun &run : StampFor(to - from, width)) {
         const int row = from.y() + run.y;

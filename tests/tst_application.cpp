@@ -74,8 +74,9 @@ void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("program error") << 0 << "Something went wrong.";
     QTest::newRow("message without full stop gets one") << 1 << "No stop.";
-    QTest::newRow("standard exception is shown empty") << 2 << "";
-    QTest::newRow("any other object is shown empty") << 3 << "";
+    QTest::newRow("standard exception: what it says") << 2 << QStringLiteral("Neočekávaná chyba: runtime.");
+    QTest::newRow("out of memory says so") << 4 << QStringLiteral("Nedostatek paměti.");
+    QTest::newRow("any other object: an unexpected error") << 3 << QStringLiteral("Neočekávaná chyba.");
 }
 
 void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn()
@@ -93,6 +94,8 @@ void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn()
             throw Exception(QStringLiteral("No stop"));
         case 2:
             throw std::runtime_error("runtime");
+        case 4:
+            throw std::bad_alloc();
         default:
             throw 42;
         }
@@ -111,7 +114,7 @@ void ApplicationTest::escapingErrorsAreShownOnce_data()
     QTest::addColumn<bool>("programError");
     QTest::addColumn<QString>("message");
     QTest::newRow("program error") << true << "The picture x.jpg is empty.";
-    QTest::newRow("other") << false << "";
+    QTest::newRow("out of memory") << false << QStringLiteral("Nedostatek paměti.");
 }
 
 void ApplicationTest::escapingErrorsAreShownOnce()

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void brokenPictureInTheMessageBox();
     void handlerError_data();
     void handlerError();
+    void plotShortOfMemory_data();
+    void plotShortOfMemory();
 
 private:
     // Builds the main window as main() does: an error is caught and shown.
@@ -77,6 +81,10 @@ private:
 
 void MainErrorsTest::initTestCase()
 {
+    // Large blocks always from mappings of their own, given back when freed: otherwise
+    // glibc keeps the earlier windows' rasters' memory for the next ones, and a limit on
+    // the address space (plotShortOfMemory) would not reach them.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     realReader = ReadPictureData;
     QVERIFY(Resource(":/heading.jpg").size() > 1000);
 }
@@ -260,6 +268,86 @@ void MainErrorsTest::handlerError()
     }
     QCOMPARE(shown.size(), 1);
     delete form;
+}
+
+namespace {
+
+// The process's address space as it stands, from /proc.
+rlim_t AddressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').first().toULongLong()) * 1024;
+    return 0;
+}
+
+// Lets the process have little more address space than it holds, for as long as it lives:
+// the plot's raster (700 x 497 pixels, 1.4 MB) cannot be had, small allocations still can.
+class ShortOfMemory
+{
+public:
+    ShortOfMemory()
+    {
+        malloc_trim(0);
+        getrlimit(RLIMIT_AS, &saved_);
+        const rlimit tight{AddressSpaceInUse() + 512 * 1024, saved_.rlim_max};
+        active_ = tight.rlim_cur > 512 * 1024 && setrlimit(RLIMIT_AS, &tight) == 0;
+    }
+    ~ShortOfMemory() { setrlimit(RLIMIT_AS, &saved_); }
+    ShortOfMemory(const ShortOfMemory &) = delete;
+    ShortOfMemory &operator=(const ShortOfMemory &) = delete;
+    bool Active() const { return active_; }
+
+private:
+    rlimit saved_{};
+    bool active_ = false;
+};
+
+} // namespace
+
+void MainErrorsTest::plotShortOfMemory_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Start") << "Button1";
+    QTest::newRow("Reset") << "Button4";
+}
+
+// Where the plot's raster cannot be had, "Start" (or "Reset") says so in the program's
+// words and draws nothing; once memory is there again, "Start" draws the curve.
+void MainErrorsTest::plotShortOfMemory()
+{
+#ifdef BB_SANITIZED
+    QSKIP("AddressSanitizer needs far more address space than any limit here leaves");
+#else
+    QFETCH(QString, control);
+    TForm1 *form = createMainWindow();
+    QVERIFY(form);
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto *button = form->findChild<TButton *>(control);
+    QVERIFY(button);
+    {
+        const ShortOfMemory limit;
+        QVERIFY(limit.Active());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    QCOMPARE(shown, QStringList{QStringLiteral("Graf nelze nakreslit: nedostatek paměti.")});
+    QTest::qWait(50); // the window repaints without the raster
+    QVERIFY(form->isVisible());
+
+    shown.clear();
+    CurveColorIndex = 0;
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(shown.isEmpty());
+    const QPoint onCurve = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
+    QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
+    const QImage screen = form->grab().toImage();
+    QCOMPARE(screen.pixel(onCurve + form->IMG->pos()), Blue);
+    delete form;
+#endif
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,159 @@
+# SPDX-License-Identifier: MIT
+# Short of memory (ulimit -v), the program never dies of a signal and never leaves the
+# plot silently empty. Across the limits where start-up and the first "Start" begin to
+# work, in steps smaller than the plot's raster (1.4 MB), each run ends in one of three
+# ways: the first curve drawn as without a limit; the error display's message, with the
+# program still running; or one line "blackbody: ..." on stderr and status 1.
+#
+# Run by hand (PYTHONPATH=tests/support python3 tests/x11/short_of_memory.py BLACKBODY), not
+# yet part of the suite: at some limits Qt's own code still dies of a signal (in its X
+# connection and painting, outside the program's code) or leaves a window that takes no
+# input because Qt could not start its event-reading thread.
+import os
+import resource
+import signal
+import subprocess
+import time
+
+from desktop import Desktop
+from harness import Failure, check, program_path, run, wait_for
+from main_window import BACKDROP, BLUE, MAIN, START, centre, on_screen, PLOT
+from processes import dies_with_parent
+
+STEP_KB = 256
+BELOW_KB = 1024     # swept below the least limit that starts
+ABOVE_KB = 8 * 1024  # and above it
+
+
+def start_limited(desk, path, limit_kb):
+    def prepare():
+        dies_with_parent(signal.SIGKILL)()
+        if limit_kb:
+            resource.setrlimit(resource.RLIMIT_AS, (limit_kb * 1024, limit_kb * 1024))
+    err = open(os.path.join(desk.tmp, f"limit-{limit_kb}.err"), "w+b")
+    process = subprocess.Popen([path], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err,
+                               env=desk.env, cwd=desk.tmp, preexec_fn=prepare)
+    return process, err
+
+
+def stderr_of(err):
+    err.seek(0)
+    return err.read().decode(errors="replace")
+
+
+def stop(process):
+    if process.poll() is None:
+        process.kill()
+    process.wait()
+
+
+def windows_up(desk, process):
+    """The program's windows once both are up, or None where the program ended first."""
+    def up():
+        if process.poll() is not None:
+            return "ended"
+        windows = desk.windows()
+        return windows if MAIN in windows and BACKDROP in windows else None
+    found = wait_for(up, 20, "the program to show its windows or end")
+    return None if found == "ended" else found
+
+
+def blue_in_plot(desk, main):
+    return desk.screenshot().count(BLUE, *on_screen(main, PLOT))[0]
+
+
+def one_run(desk, path, limit_kb, reference):
+    """What happened at this limit, as a word: 'curve', 'message', 'cannot start';
+    fails on anything else."""
+    process, err = start_limited(desk, path, limit_kb)
+    try:
+        windows = windows_up(desk, process)
+        if windows is None:
+            status = process.wait()
+            text = stderr_of(err)
+            check(status >= 0, f"killed by signal {signal.Signals(-status).name} while starting; stderr {text!r}")
+            lines = text.splitlines()
+            check(status == 1 and len(lines) == 1 and lines[0].startswith("blackbody: cannot start: "),
+                  f"ended with status {status} while starting; stderr {text!r}")
+            return "cannot start: " + lines[0].split(": ", 2)[2]
+        main = windows[MAIN]
+        desk.click(*centre(main, START))
+        desk.move_pointer_away()
+
+        def outcome():
+            status = process.poll()
+            if status is not None:
+                raise Failure(f"ended after Start with status {status}"
+                              + (f" (signal {signal.Signals(-status).name})" if status < 0 else "")
+                              + f"; stderr {stderr_of(err)[-600:]!r}")
+            now = desk.windows()
+            if any(name not in (MAIN, BACKDROP) for name in now):
+                return "message"
+            return "curve" if blue_in_plot(desk, main) == reference else None
+        try:
+            result = wait_for(outcome, 10, "the first curve or the error message")
+        except Failure as failure:
+            raise Failure(f"{failure}: {blue_in_plot(desk, main)} curve pixels in the plot, "
+                          f"{reference} without a limit; windows {list(desk.windows())}") from None
+        # The program lives on after its message, and still after the curve.
+        time.sleep(0.3)
+        check(process.poll() is None, f"ended after the {result} (status {process.returncode})")
+        return result
+    finally:
+        stop(process)
+        err.close()
+
+
+def least_start(desk, path):
+    """The least limit (in KB, to STEP_KB) at which the program shows its windows."""
+    def starts(limit_kb):
+        process, err = start_limited(desk, path, limit_kb)
+        try:
+            return windows_up(desk, process) is not None
+        finally:
+            stop(process)
+            err.close()
+    low, high = 16 * 1024, 4 * 1024 * 1024
+    check(starts(high), f"the program does not start within {high} KB")
+    while high - low > STEP_KB:
+        middle = (low + high) // 2
+        if starts(middle):
+            high = middle
+        else:
+            low = middle
+    return high
+
+
+def body(results):
+    path = program_path()
+    with Desktop(1280, 1024) as desk:
+        def reference_run():
+            process, err = start_limited(desk, path, 0)
+            try:
+                main = windows_up(desk, process)[MAIN]
+                desk.click(*centre(main, START))
+                desk.move_pointer_away()
+                wait_for(lambda: blue_in_plot(desk, main) > 1800, 10, "the curve without a limit")
+                time.sleep(0.3)
+                return blue_in_plot(desk, main)
+            finally:
+                stop(process)
+                err.close()
+        reference = results.case("the first curve without a limit", reference_run, required=True)
+        least = results.case("the least limit that starts", lambda: least_start(desk, path), required=True)
+        print(f"    least limit that shows the windows: about {least} KB", flush=True)
+        seen = {}
+        for limit_kb in range(least - BELOW_KB, least + ABOVE_KB + 1, STEP_KB):
+            outcome = results.case(f"ulimit -v {limit_kb}", lambda limit_kb=limit_kb:
+                                   one_run(desk, path, limit_kb, reference))
+            if outcome:
+                print(f"    {limit_kb} KB: {outcome}", flush=True)
+                seen.setdefault(outcome.split(":")[0], []).append(limit_kb)
+        print("    outcomes: " + "; ".join(f"{k} at {len(v)} limits ({min(v)}..{max(v)} KB)"
+                                              for k, v in sorted(seen.items())), flush=True)
+        # The sweep reached the plot: some limit let the program start, yet not draw.
+        results.case("the sweep reached the first Start's own allocations",
+                     lambda: check("curve" in seen and len(seen) > 1, f"outcomes only {sorted(seen)}"))
+
+
+run(body)
