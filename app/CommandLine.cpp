@@ -6,7 +6,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -26,10 +28,23 @@ void AddHidden(QCommandLineParser &parser, const char *name, const QString &valu
     parser.addOption(option);
 }
 
-void Print(std::FILE *stream, const QString &text)
+// False where the text could not be written (a full disk, a closed pipe).
+bool Print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// --help and --version: status 0 once the text is out, else 1 with the reason.
+int PrintToStandardOutput(const QString &text)
+{
+    if (Print(stdout, text))
+        return 0;
+    const int error = errno;
+    std::fprintf(
+        stderr, "blackbody: cannot write to standard output: %s\n", error ? std::strerror(error) : "write error");
+    return 1;
 }
 
 } // namespace
@@ -72,14 +87,10 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         Print(stderr, QStringLiteral("blackbody: %1\n").arg(error));
         return 2;
     }
-    if (parser.isSet(help)) {
-        Print(stdout, parser.helpText());
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout,
+    if (parser.isSet(help))
+        return PrintToStandardOutput(parser.helpText());
+    if (parser.isSet(version))
+        return PrintToStandardOutput(
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
-        return 0;
-    }
     return std::nullopt;
 }

@@ -92,8 +92,9 @@ class Desktop(Started):
     programs get this desktop's display, a private HOME and XDG directories, and a private
     D-Bus session bus (session_bus=False: none at all, as on a bare X server)."""
 
-    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None, session_bus=True, wm="openbox"):
+    def __init__(self, width=1280, height=1024, dpi=96, xft_dpi=None, session_bus=True, wm="openbox", depth=24):
         self.width, self.height, self.dpi, self.xft_dpi = width, height, dpi, xft_dpi
+        self.depth = depth
         self.wm = WINDOW_MANAGERS[wm]
         self.display = None
         self.tmp = None
@@ -135,7 +136,7 @@ class Desktop(Started):
                 # -noreset: otherwise the server starts afresh whenever its last client
                 # leaves, dropping what xrdb loaded before the window manager connects.
                 ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-                 "-screen", "0", f"{self.width}x{self.height}x24", "-dpi", str(self.dpi)],
+                 "-screen", "0", f"{self.width}x{self.height}x{self.depth}", "-dpi", str(self.dpi)],
                 pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
                 env=clean_environment(), start_new_session=True,
                 preexec_fn=dies_with_parent(signal.SIGTERM))

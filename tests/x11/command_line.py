@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# The command line. --help and --version print to stdout and end with 0; an unknown option
+# The command line. --help and --version print to stdout and end with 0 (1 where stdout
+# cannot take the text); an unknown option
 # or an argument is one line on stderr and status 2. None of them needs a display, and on
 # a desktop none of them creates a window. Qt's own options reach Qt.
 import os
@@ -50,6 +51,18 @@ def run_program(path, arguments, env):
             raise Failure("the program did not end within 20 s (did it start its windows?)") from None
     check(result.returncode >= 0, f"killed by signal {-result.returncode}; stderr {result.stderr!r}")
     return result
+
+
+def output_not_written(path, arguments, env):
+    """Where standard output cannot take the text (a full disk), the program says so and
+    ends with 1 instead of reporting success."""
+    with tempfile.TemporaryDirectory(prefix="bb-cmdline-") as cwd, open("/dev/full", "w") as full:
+        result = subprocess.run([path] + arguments, cwd=cwd, env=env, stdin=subprocess.DEVNULL, stdout=full,
+                                stderr=subprocess.PIPE, text=True, timeout=20)
+    check(result.returncode >= 0, f"killed by signal {-result.returncode}; stderr {result.stderr!r}")
+    expected = "blackbody: cannot write to standard output: No space left on device\n"
+    check(result.returncode == 1, f"exit status {result.returncode}, expected 1; stderr {result.stderr!r}")
+    check(result.stderr == expected, f"stderr {result.stderr!r}, expected {expected!r}")
 
 
 def expect(result, status, stdout, stderr):
@@ -113,6 +126,9 @@ def body(results):
         results.case(f"{' '.join(arguments)} -> {status}",
                      lambda arguments=arguments, status=status, stdout=stdout, stderr=stderr:
                      expect(run_program(path, arguments, env), status, stdout, stderr))
+    for arguments in (["--help"], ["--version"]):
+        results.case(f"{' '.join(arguments)} >/dev/full -> 1",
+                     lambda arguments=arguments: output_not_written(path, arguments, env))
     results.case("--help on an X desktop creates no window", lambda: no_window_on_a_desktop(path))
 
 
