@@ -2,9 +2,9 @@
 # The main window looks the same under every desktop theme. For each desktop of the table
 # (none; GTK's dark and high-contrast themes through Qt's GTK platform theme; KDE's Breeze
 # Dark; Qt's style override), the program is started there and Start clicked at 1500 K:
-# the window must show what it shows under no theme, pixel for pixel, except on the
-# buttons and the slider, whose text must still stand out from their face (WCAG contrast
-# of at least 4.5:1) on a light face. The error box, with the heading picture damaged
+# the window must show what it shows under no theme, pixel for pixel, buttons and slider
+# included, and the buttons' text must stand out from their light face (WCAG contrast of
+# at least 4.5:1). The error box, with the heading picture damaged
 # (libjpeg preloaded over, as in corrupt_picture.py), may follow the desktop, but its text
 # must stand out from its own background as much. Each desktop's window and error box are
 # saved as PNGs in the output directory.
@@ -14,7 +14,7 @@ import sys
 
 from desktop import Desktop
 from harness import Failure, check, program_path, run, wait_for
-from main_window import BLUE, MAIN, PLOT, RESET, SIZE, SLIDER, START, TEMPERATURE_CAPTION, TEMPERATURE_READOUT, \
+from main_window import BLUE, MAIN, PLOT, RESET, SIZE, START, TEMPERATURE_CAPTION, TEMPERATURE_READOUT, \
     TITLE, WINDOW_RGB, centre, on_screen
 from processes import preload
 from screenshots import check_same_pixels, dark_pixels, settled_screenshot
@@ -24,8 +24,6 @@ from window_checks import wait_main_active
 RESULTS = (504, 112, 180, 94)
 # The axes' captions and numbers: left of the plot, above it and below it.
 AXES = [(0, 40, 40, 530), (40, 40, 460, 16), (0, 553, 800, 47)]
-# Buttons and slider may be drawn differently; only their contrast is checked.
-CONTROLS = [START, RESET, SLIDER]
 
 DARK = 100  # a text pixel: no channel brighter than this
 MIN_CONTRAST = 4.5
@@ -122,10 +120,6 @@ def box_text(rows):
     return [row[60 * 3:-10 * 3] for row in rows[8:len(rows) // 2]]
 
 
-def in_window(rect):
-    return rect[0] + rect[2] <= SIZE[0] and rect[1] + rect[3] <= SIZE[1]
-
-
 def save_png(rows, width, path):
     ppm = b"P6 %d %d 255\n" % (width, len(rows)) + b"".join(rows)
     subprocess.run(["convert", "ppm:-", path], input=ppm, check=True, timeout=20)
@@ -137,7 +131,6 @@ def body(results):
     out_dir = os.path.abspath(sys.argv[2])
     shim = os.path.abspath(sys.argv[3])
     os.makedirs(out_dir, exist_ok=True)
-    assert all(in_window(r) for r in [RESULTS, *AXES, *CONTROLS])
     reference = {}
     with Desktop(1280, 1024) as desk:
         for name, env, files in DESKTOPS:
@@ -189,17 +182,9 @@ def body(results):
 
             def same_as_without_theme():
                 check("rows" in reference, "no reference window")
-                masked = []
-                for y, (row, theirs) in enumerate(zip(rows, reference["rows"])):
-                    row = bytearray(row)
-                    for x0, y0, w0, h0 in CONTROLS:
-                        if y0 <= y < y0 + h0:
-                            row[x0 * 3:(x0 + w0) * 3] = theirs[x0 * 3:(x0 + w0) * 3]
-                    masked.append(bytes(row))
-                check_same_pixels(masked, reference["rows"], "the window with no theme")
+                check_same_pixels(rows, reference["rows"], "the window with no theme")
             if reference.get("rows") is not rows:
-                results.case(f"{name}: the window as with no theme, outside buttons and slider",
-                             same_as_without_theme)
+                results.case(f"{name}: the window as with no theme", same_as_without_theme)
 
             def buttons_readable():
                 for label, rect in (("Start", START), ("Reset", RESET)):
