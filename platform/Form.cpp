@@ -2,6 +2,7 @@
 #include "Form.h"
 
 #include "EventHandler.h"
+#include "LightPalette.h"
 #include "WindowManager.h"
 #include "X11Background.h"
 
@@ -27,9 +28,9 @@ void TForm::SetBorderStyle(TBorderStyle style)
 void TForm::SetColor(TColor color)
 {
     color_ = color;
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, ToQColor(color));
-    setPalette(palette);
+    // Nothing of the desktop's palette reaches the window or its controls: a dark theme
+    // would give the labels white text on the window's light colour.
+    setPalette(LightPalette(ToQColor(color)));
 }
 
 void TForm::SetCaption(const QString &caption)

@@ -87,6 +87,17 @@ def clean_environment():
     return env
 
 
+def preload(path, shim):
+    """LD_PRELOAD for a shim library in the program at path; a sanitized program needs its
+    runtime loaded first."""
+    libraries = [shim]
+    ldd = subprocess.run(["ldd", path], capture_output=True, text=True).stdout
+    for line in ldd.splitlines():
+        if "libasan.so" in line and "=>" in line:
+            libraries.insert(0, line.split("=>")[1].split("(")[0].strip())
+    return " ".join(libraries)
+
+
 def free_display_number():
     """A display number that no X server here is using (for the no-display case)."""
     try:

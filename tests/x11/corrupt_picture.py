@@ -4,28 +4,18 @@
 # waits for the user to close it and then ends in order, by itself, with status 0.
 # tst_mainerrors checks the message's wording through the error display.
 import os
-import subprocess
 import sys
 
 from desktop import Desktop
 from harness import check, check_exit_status, holds_for, program_path, run, wait_for
 from main_window import BACKDROP, MAIN, TITLE
+from processes import preload
 from screenshots import dark_pixels
 
 
 def red(rgb):
     """The error icon's colour."""
     return rgb[0] > 180 and rgb[1] < 90 and rgb[2] < 90
-
-
-def preload(path, shim):
-    """LD_PRELOAD for the shim; a sanitized program needs its runtime loaded first."""
-    libraries = [shim]
-    ldd = subprocess.run(["ldd", path], capture_output=True, text=True).stdout
-    for line in ldd.splitlines():
-        if "libasan.so" in line and "=>" in line:
-            libraries.insert(0, line.split("=>")[1].split("(")[0].strip())
-    return " ".join(libraries)
 
 
 def body(results):
