@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include "DesktopScale.h"
+
 #include "EventHandler.h"
 #include "Fonts.h"
 #include "WindowManager.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QPixmapCache>
@@ -184,6 +187,10 @@ void TApplication::AddForm(TForm *form)
         // Owned by the main form in the window system's sense only: kept in front of it,
         // no task-bar entry of its own, yet not a Qt child that it would take down.
         TForm *main = forms_.front();
+        // The screen's scale is chosen before the first native window exists, so that no
+        // window is made at one scale and shown at another.
+        if (form->Centred())
+            FitScreenScale(QGuiApplication::primaryScreen(), form->size());
         form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         main->winId();
         form->winId();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Form.h"
 
+#include "DesktopScale.h"
 #include "EventHandler.h"
 #include "LightPalette.h"
 #include "WindowManager.h"
@@ -70,6 +71,8 @@ void TForm::PlaceOn(QScreen *screen)
     disconnect(screenGeometry_);
     screen_ = screen;
     screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &TForm::ScreenResized);
+    disconnect(workArea_);
+    workArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &TForm::ScreenResized);
     const QRect area = screen->geometry();
     if (windowState_ == wsMaximized) {
         if (!isVisible() || !WindowManagerRuns()) {
@@ -93,8 +96,17 @@ void TForm::PlaceOn(QScreen *screen)
         setWindowState(windowState() | Qt::WindowMaximized);
     } else if (position_ == poScreenCenter) {
         // Window managers do not centre a window over a full-screen one: place it ourselves.
+        // A frameless window cannot be dragged: what a panel covers or the screen cuts off
+        // would be lost, so where the centre does not keep it inside the work area, it
+        // goes into the work area.
         QRect frame(QPoint(), size());
         frame.moveCenter(area.center());
+        const QRect work = screen->availableGeometry();
+        if (!work.contains(frame)) {
+            frame.moveCenter(work.center());
+            frame.moveLeft(qMax(work.left(), qMin(frame.left(), work.right() + 1 - frame.width())));
+            frame.moveTop(qMax(work.top(), qMin(frame.top(), work.bottom() + 1 - frame.height())));
+        }
         centre_ = frame.topLeft();
         move(centre_);
     }
@@ -103,7 +115,12 @@ void TForm::PlaceOn(QScreen *screen)
 void TForm::ScreenResized()
 {
     // Window managers maximise their maximised windows anew by themselves.
-    if (isVisible() && screen_ && !(windowState_ == wsMaximized && WindowManagerRuns()))
+    if (!isVisible() || !screen_)
+        return;
+    // The scale is chosen again for the new size or work area, by the same rule.
+    if (Centred())
+        FitScreenScale(screen_, designedSize_);
+    if (!(windowState_ == wsMaximized && WindowManagerRuns()))
         PlaceOn(screen_);
 }
 

@@ -35,6 +35,9 @@ public:
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
+    // A window of its own size in the middle of the screen; the screen's scale is fitted
+    // to it, and it to the screen's work area.
+    bool Centred() const { return position_ == poScreenCenter && windowState_ == wsNormal; }
 
     // Shows the window as its settings say; the first show places it on the primary
     // screen. Later, whenever that screen changes size or place, or goes away, the window
@@ -79,6 +82,7 @@ private:
     QSize designedSize_;
     QPointer<QScreen> screen_; // the screen the window was placed on
     QMetaObject::Connection screenGeometry_;
+    QMetaObject::Connection workArea_;
     QPoint centre_;                // where a centred window's top left belongs
     bool checkFirstPlace_ = false; // until the window manager has placed it
 };

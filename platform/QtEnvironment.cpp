@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "QtEnvironment.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 void PrepareQtEnvironment()
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qputenv("QT_FONT_DPI", "96");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    // The desktop's scale reaches the program (Xft.dpi, XSETTINGS, QT_SCALE_FACTOR, ...),
+    // rounded half down to whole device pixels; DesktopScale fits it to the screen.
+    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
+    // Fonts and the style's metrics stay at the stored 96 pixels per inch: a desktop at
+    // 120 or 144 dpi (scale 1 once rounded) draws exactly as at 96.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     const QByteArray platform
         = ChooseQtPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())

@@ -9,7 +9,12 @@ void TShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(BrushColor));
-    painter.setPen(QPen(ToQColor(PenColor), 0));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The outline is one pixel of the layout wide, so N device pixels at scale N (a
+    // cosmetic pen would stay one device pixel).
+    const QColor pen = ToQColor(PenColor);
+    const int w = width(), h = height();
+    painter.fillRect(0, 0, w, 1, pen);
+    painter.fillRect(0, h - 1, w, 1, pen);
+    painter.fillRect(0, 0, 1, h, pen);
+    painter.fillRect(w - 1, 0, 1, h, pen);
 }

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Screens and settings that would scale a window: a 640x480 screen, 192 dpi with Xft.dpi
-# 192, and a user's Qt scaling settings (QT_SCALE_FACTOR=2 and friends). The main window
-# stays 800x600 and draws exactly as on a plain 96 dpi screen, fonts at their stored pixel
-# sizes; on a screen smaller than the window, the part that shows is the same.
+# 192, and a user's Qt scaling settings (QT_SCALE_FACTOR=2 and friends, 4x together, too
+# large for the screen). The main window stays 800x600 and draws exactly as on a plain
+# 96 dpi screen, fonts at their stored pixel sizes; on a screen smaller than the window,
+# the part that shows is the same.
 # (pixel_density.py covers 192 dpi on a large screen.)
 from desktop import Desktop
 from harness import check, program_path, run

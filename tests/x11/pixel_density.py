@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
-# The layout is in pixels whatever the screen's density: at 192 dpi, with Xft.dpi 192 (what
-# Qt scales by), the main window is still 800x600, centred, and draws exactly as at 96 dpi.
+# The layout is in pixels whatever the screen's density: at 192 dpi, with Xft.dpi 192 (a
+# 2x desktop) on a screen too small for 1600x1200, the main window is 800x600, centred, and
+# draws exactly as at 96 dpi. (desktop_scale.py covers 2x and 3x where they fit.)
 from desktop import Desktop
 from harness import check, program_path, run
 from main_window import BACKDROP, MAIN, SIZE, TEMPERATURE_CAPTION
