@@ -48,7 +48,13 @@ bool FitScreenScale(QScreen *screen, QSize designed)
         known = desktopScales.insert(name, screen->devicePixelRatio());
     const QSize workArea = screen->handle()->availableGeometry().size();
     const double wanted = FittingScale(*known, designed, workArea);
-    if (qFuzzyCompare(wanted, screen->devicePixelRatio()))
+    // Geometry events that Qt queued at the old scale can arrive after a new one was set,
+    // and leave the screen's logical size in the old one's terms: set the scale again.
+    const QSizeF native = screen->handle()->geometry().size();
+    const QSizeF logical = screen->geometry().size();
+    const bool stale = qAbs(native.width() / screen->devicePixelRatio() - logical.width()) > 1
+        || qAbs(native.height() / screen->devicePixelRatio() - logical.height()) > 1;
+    if (qFuzzyCompare(wanted, screen->devicePixelRatio()) && !stale)
         return false;
     // Qt has no public call for this: a screen's own factor, which replaces the one it
     // took from the desktop's dots per inch and multiplies with QT_SCALE_FACTOR.

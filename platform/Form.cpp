@@ -104,11 +104,27 @@ void TForm::PlaceOn(QScreen *screen)
         const QRect work = screen->availableGeometry();
         if (!work.contains(frame)) {
             frame.moveCenter(work.center());
-            frame.moveLeft(qMax(work.left(), qMin(frame.left(), work.right() + 1 - frame.width())));
+            // Where the work area is smaller still, the top right stays on it: the close
+            // box, and the heading.
+            frame.moveLeft(qMin(qMax(frame.left(), work.left()), work.right() + 1 - frame.width()));
             frame.moveTop(qMax(work.top(), qMin(frame.top(), work.bottom() + 1 - frame.height())));
         }
         centre_ = frame.topLeft();
         move(centre_);
+        // After a change of the screen's scale the window's logical place may be the same
+        // while its device pixels are not: set them through the window itself.
+        if (isVisible() && windowHandle()) {
+            windowHandle()->setGeometry(QRect(centre_, size()));
+            // Drawn afresh at the new scale once Qt has its new backing store.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    for (QWidget *child : findChildren<QWidget *>())
+                        child->update();
+                    update();
+                },
+                Qt::QueuedConnection);
+        }
     }
 }
 
@@ -117,9 +133,19 @@ void TForm::ScreenResized()
     // Window managers maximise their maximised windows anew by themselves.
     if (!isVisible() || !screen_)
         return;
-    // The scale is chosen again for the new size or work area, by the same rule.
-    if (Centred())
-        FitScreenScale(screen_, designedSize_);
+    // The scale is chosen again for the new size or work area, by the same rule. Qt takes
+    // in a new scale for its screens and windows later, in its own events: the window is
+    // placed once that is done.
+    if (Centred() && FitScreenScale(screen_, designedSize_)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (screen_)
+                    PlaceOn(screen_);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (!(windowState_ == wsMaximized && WindowManagerRuns()))
         PlaceOn(screen_);
 }

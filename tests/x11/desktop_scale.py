@@ -138,5 +138,4 @@ def body(results):
     scale_cases(results, path)
 
 
-if __name__ == "__main__":
-    run(body)
+run(body)
