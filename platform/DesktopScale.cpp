@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopScale.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -37,7 +38,9 @@ double GlobalFactor()
 
 bool FitScreenScale(QScreen *screen, QSize designed)
 {
-    if (!screen || !screen->handle())
+    // A Wayland compositor gives its output scale as the device pixel ratio, and Qt draws
+    // a buffer of that scale itself; Qt's own factor is only for the X11 desktop's.
+    if (!screen || !screen->handle() || QGuiApplication::platformName() == QLatin1String("wayland"))
         return false;
     // The desktop's scale as Qt found it, before this program first set its own; kept per
     // screen, for a screen is fitted again whenever its size or work area changes.

@@ -17,5 +17,6 @@ int WholeScale(double desktopScale);
 double FittingScale(double desktopScale, QSize designed, QSize workArea);
 
 // Sets the device pixel ratio of `screen` so that a window of `designed` pixels fits its
-// work area at the desktop's scale, rounded as above. Returns whether the ratio changed.
+// work area at the desktop's scale, rounded as above (X11; on Wayland the compositor's
+// output scale stands). Returns whether the ratio changed.
 bool FitScreenScale(QScreen *screen, QSize designed);
