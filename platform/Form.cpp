@@ -109,6 +109,10 @@ void TForm::PlaceOn(QScreen *screen)
             frame.moveLeft(qMin(qMax(frame.left(), work.left()), work.right() + 1 - frame.width()));
             frame.moveTop(qMax(work.top(), qMin(frame.top(), work.bottom() + 1 - frame.height())));
         }
+        // Window managers pull a window larger than the screen back to its top left
+        // corner (openbox), which would put the close box off the screen: such moves are
+        // undone, a few times at most, so that no window manager is fought for ever.
+        movesUndone_ = frame.width() > work.width() || frame.height() > work.height() ? 0 : MovesToUndo;
         centre_ = frame.topLeft();
         move(centre_);
         // After a change of the screen's scale the window's logical place may be the same
@@ -172,6 +176,10 @@ void TForm::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     if (windowHandle() && windowHandle()->isExposed())
         KeepFirstPlace();
+    if (isVisible() && movesUndone_ < MovesToUndo && pos() != centre_) {
+        ++movesUndone_;
+        move(centre_);
+    }
 }
 
 // Some window managers (i3) put a new window beside the place it asked for, once it is

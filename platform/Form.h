@@ -85,4 +85,6 @@ private:
     QMetaObject::Connection workArea_;
     QPoint centre_;                // where a centred window's top left belongs
     bool checkFirstPlace_ = false; // until the window manager has placed it
+    static constexpr int MovesToUndo = 3;
+    int movesUndone_ = MovesToUndo; // below MovesToUndo while the window is larger than the screen
 };

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # Native Wayland at an output scale of 2: weston (its X11 backend, drawing into a private
-# Xvfb) with --scale=2 runs the program as a Wayland client (QT_QPA_PLATFORM=wayland). The main window
-# takes 1600x1200 pixels of the output, and Qt draws it in a 2x buffer: its text is not the
-# 1x window's text blown up by the compositor.
+# Xvfb) with --scale=2 runs the program as a Wayland client (QT_QPA_PLATFORM=wayland). The
+# main window takes 1600x1200 pixels of the output, and Qt draws it in a 2x buffer: its text
+# is the text of the program on a 2x X11 desktop, pixel for pixel, not a 1x buffer that the
+# compositor blew up.
 import os
 import signal
 import subprocess
@@ -11,21 +12,23 @@ from desktop import Desktop
 from harness import check, program_path, run, wait_for
 from main_window import MAIN, SIZE, TEMPERATURE_READOUT, WINDOW_RGB
 from processes import dies_with_parent, end_group
-from screenshots import dark_pixels, settled_screenshot
+from screenshots import check_same_pixels, dark_pixels, settled_screenshot
 from window_checks import wait_main_active
 
 WIDTH, HEIGHT = 1280, 1024  # weston's output in logical pixels; twice as many on the screen
 
 
 def reference_readout(path):
-    """The temperature readout as the program draws it at 1x on X11."""
-    with Desktop(WIDTH, HEIGHT) as desk:
+    """The temperature readout as the program draws it on a 2x X11 desktop (Xft.dpi 192)."""
+    with Desktop(3840, 2160, xft_dpi=192) as desk:
         program = desk.start_program(path)
         main = desk.wait_for_windows(program)[MAIN]
+        check(main.width == 2 * SIZE[0], f"the main window is {main.width} wide on the 2x X11 desktop")
         wait_main_active(desk, main)
         desk.move_pointer_away()
-        shot = settled_screenshot(desk, 10, (main.x, main.y, *SIZE), "the main window to finish drawing")
-        x, y, w, h = TEMPERATURE_READOUT
+        shot = settled_screenshot(desk, 10, (main.x, main.y, main.width, main.height),
+                                  "the main window to finish drawing")
+        x, y, w, h = (2 * v for v in TEMPERATURE_READOUT)
         return shot.crop(main.x + x, main.y + y, w, h)
 
 
@@ -49,17 +52,9 @@ def window_box(shot):
     return left, rows[0], right - left + 1, rows[-1] - rows[0] + 1
 
 
-def blown_up(rows, n):
-    out = []
-    for row in rows:
-        wide = b"".join(row[i:i + 3] * n for i in range(0, len(row), 3))
-        out.extend([wide] * n)
-    return out
-
-
 def body(results):
     path = program_path()
-    reference = results.case("reference: the readout at 1x on X11", lambda: reference_readout(path), required=True)
+    reference = results.case("reference: the readout on a 2x X11 desktop", lambda: reference_readout(path), required=True)
     with Desktop(2 * WIDTH, 2 * HEIGHT, wm="none") as desk:
         socket = f"bb-scale-{os.getpid()}"
         weston = subprocess.Popen(
@@ -96,8 +91,8 @@ def body(results):
                 ours = state["shot"].crop(x0 + x, y0 + y, w, h)
                 dark = dark_pixels(ours, 128)
                 check(dark > 200, f"no text in the readout ({dark} dark pixels)")
-                check(ours != blown_up(reference, 2), "the readout is the 1x text blown up: a 1x buffer")
-            results.case("its text is drawn in a 2x buffer, not blown up", sharp)
+                check_same_pixels(ours, reference, "the readout on a 2x X11 desktop", origin=(x, y))
+            results.case("its text drawn in a 2x buffer, as on a 2x X11 desktop", sharp)
             results.case("still running", lambda: check(program.running(), "the program ended"))
         finally:
             end_group(weston, timeout=10)
