@@ -3,6 +3,7 @@
 
 #include "EventHandler.h"
 #include "Fonts.h"
+#include "MemoryReserve.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -70,15 +71,18 @@ QtMessageHandler previousHandler = nullptr;
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // Qt reads the display's events, talks to the session bus and paints large pictures on
+    // threads of its own, and waits for them: one that could not start would leave windows
+    // that never take a click or never finish painting.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        if (qtStarting)
+            ExitCannotStart("no thread can be started");
+        ExitCannotGoOn("no thread can be started");
+    }
     if (!qtStarting) {
         previousHandler(type, context, message);
         return;
     }
-    // Qt reads the display's events on a thread of its own; without it the windows would
-    // come up and never take a click.
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
-        CannotStart(QStringLiteral("no thread can be started (%1)")
-                        .arg(message.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0)));
     if (type != QtFatalMsg) {
         startupMessages.append({type, QByteArray(context.category), message});
         return;
@@ -113,7 +117,9 @@ namespace {
 // are the program's large blocks, come from malloc and are handled where they are made.
 void OutOfMemory()
 {
-    ExitCannotGoOn("out of memory");
+    // operator new tries again with the reserve given back.
+    if (!ReleaseMemoryReserve())
+        ExitCannotGoOn("out of memory");
 }
 
 } // namespace
@@ -159,6 +165,9 @@ void TApplication::Initialize()
                         .arg(depth)
                         .arg(MinimumColorDepth));
     qtStarting = false;
+    // Room for the error display, should memory run short later.
+    if (!TakeMemoryReserve())
+        ExitCannotStart("out of memory");
     for (const HeldMessage &held : std::as_const(startupMessages))
         previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     startupMessages.clear();
@@ -217,7 +226,7 @@ void TApplication::Terminate()
     QCoreApplication::exit(0);
 }
 
-void TApplication::ShowException(const Exception &error)
+void TApplication::ShowException(const Exception &error, bool outOfMemory)
 {
     const QString message = WithFullStop(error.Message());
     if (ErrorDisplay) {
@@ -226,8 +235,16 @@ void TApplication::ShowException(const Exception &error)
         // Short of memory the box itself may not come up: then the message goes where a
         // message can still go, and the program, which can show nothing more, ends.
         try {
-            QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
-            box.exec();
+            // The box may need more than is left where memory ran short: the reserve is
+            // given back for it and held back again afterwards, as far as it can be.
+            if (outOfMemory)
+                ReleaseMemoryReserve();
+            {
+                QMessageBox box(
+                    QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+                box.exec();
+            }
+            TakeMemoryReserve();
         } catch (const std::bad_alloc &) {
             std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
             std::fflush(stderr);
@@ -243,9 +260,9 @@ void TApplication::HandleException()
     try {
         throw;
     } catch (const Exception &error) {
-        ShowException(error);
+        ShowException(error, dynamic_cast<const OutOfMemoryError *>(&error) != nullptr);
     } catch (const std::bad_alloc &) {
-        ShowException(Exception(OutOfMemoryMessage()));
+        ShowException(Exception(OutOfMemoryMessage()), true);
     } catch (const std::exception &error) {
         ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what()))));
     } catch (...) {

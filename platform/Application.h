@@ -42,8 +42,9 @@ public:
 
     TForm *MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-    // The standard error display: a message box with the message.
-    void ShowException(const Exception &error);
+    // The standard error display: a message box with the message. outOfMemory: the
+    // error is memory running short (the box then gets the memory reserve).
+    void ShowException(const Exception &error, bool outOfMemory = false);
     // To be called inside a catch block: shows what was caught. Anything but the
     // program's own Exception is shown with a message of the program's: out of memory,
     // or an unexpected error with what the standard exception says.

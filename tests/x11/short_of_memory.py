@@ -83,9 +83,13 @@ def one_run(desk, path, limit_kb, reference):
         def outcome():
             status = process.poll()
             if status is not None:
-                raise Failure(f"ended after Start with status {status}"
-                              + (f" (signal {signal.Signals(-status).name})" if status < 0 else "")
-                              + f"; stderr {stderr_of(err)[-600:]!r}")
+                text = stderr_of(err)
+                said = [line for line in text.splitlines() if line.startswith("blackbody: ")]
+                check(status == 1 and len(said) == 1 and text.rstrip("\n").endswith(said[0]),
+                      f"ended after Start with status {status}"
+                      + (f" (signal {signal.Signals(-status).name})" if status < 0 else "")
+                      + f"; stderr {text[-600:]!r}")
+                return "ended: " + said[0]
             now = desk.windows()
             if any(name not in (MAIN, BACKDROP) for name in now):
                 return "message"
@@ -95,9 +99,10 @@ def one_run(desk, path, limit_kb, reference):
         except Failure as failure:
             raise Failure(f"{failure}: {blue_in_plot(desk, main)} curve pixels in the plot, "
                           f"{reference} without a limit; windows {list(desk.windows())}") from None
-        # The program lives on after its message, and still after the curve.
-        time.sleep(0.3)
-        check(process.poll() is None, f"ended after the {result} (status {process.returncode})")
+        if not result.startswith("ended"):
+            # The program lives on after its message, and still after the curve.
+            time.sleep(0.3)
+            check(process.poll() is None, f"ended after the {result} (status {process.returncode})")
         return result
     finally:
         stop(process)
