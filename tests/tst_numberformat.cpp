@@ -250,7 +250,8 @@ void TestNumberFormat::reference_data()
     QTest::newRow("-0.004 no sign") << -0.004L << 2 << "0.00";
     QTest::newRow("zero") << 0.0L << 3 << "0.000";
     QTest::newRow("negative zero") << -0.0L << 1 << "0.0";
-    QTest::newRow("9.995 carries") << 9.995L << 2 << "10.00";
+    // Where long double is double, 9.995 is 9.99499999999999922 to 18 digits: no carry.
+    QTest::newRow("9.995 carries") << 9.995L << 2 << (LDBL_MANT_DIG >= 64 ? "10.00" : "9.99");
     QTest::newRow("999.5 carries") << 999.5L << 0 << "1000";
     QTest::newRow("no grouping") << 1234567.25L << 1 << "1234567.3";
     QTest::newRow("1e20 past 18 digits") << 1e20L << 1 << "100000000000000000000.0";
@@ -448,6 +449,8 @@ void TestNumberFormat::locale()
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList{});
+    if (!child.waitForStarted() && qEnvironmentVariableIsSet("BB_EMULATOR"))
+        QSKIP("qemu-user cannot start a child process here (the native build runs these cases)");
     QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
