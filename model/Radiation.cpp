@@ -31,6 +31,8 @@ long double TotalEmittance(float T)
 
 float SpectralRadiance(float lambdaMicrometres, float T)
 {
+    // 10^-6 as pow's double (not exact), widened; the product rounded to 64 bits, then to
+    // float: the sample wavelengths in metres of tst_spectrum_derived.
     const Extended micrometre = std::pow(10.0, -6.0);
     const float lambdaMetres = static_cast<float>(micrometre * lambdaMicrometres);
     const float nu = static_cast<float>(LightC / lambdaMetres);

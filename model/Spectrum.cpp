@@ -20,11 +20,11 @@ int MapX(float lambda, double scale)
     return TruncToInt(Extended(lambda) * scale);
 }
 
-// The products and the difference are each rounded to Extended's 64 bits, in this order,
-// before the cut: in double a row at the left end of the curve flips for many
+// 10^11 (pow's double, exact) times the radiance first, then times the scale, then the
+// difference from the plot's height: each step rounded to Extended's 64 bits, in this
+// order, before the cut. In double a row at the left end of the curve flips for many
 // temperatures below about 640 K, with a 113-bit mantissa for 249 temperatures from 300
 // to 548 K (tst_spectrum's leftEnd and everyTemperature, tst_spectrum_derived).
-// The scale 10^11 is pow's double, exact.
 int MapY(float radiance, int plotHeight, double scale)
 {
     const Extended radianceScale = std::pow(10.0, 11.0);
