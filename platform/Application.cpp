@@ -122,11 +122,29 @@ void OutOfMemory()
         ExitCannotGoOn("out of memory");
 }
 
+// An exception that meets code that cannot pass it on (Qt's own, short of memory) would
+// end the process with an abort and a core dump: the program says what it was instead.
+[[noreturn]] void Uncaught()
+{
+    try {
+        if (std::current_exception())
+            std::rethrow_exception(std::current_exception());
+    } catch (const std::bad_alloc &) {
+        ExitCannotGoOn("out of memory");
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "blackbody: unexpected error: %s\n", error.what());
+        std::fflush(stderr);
+        _exit(1);
+    } catch (...) { }
+    ExitCannotGoOn("unexpected error");
+}
+
 } // namespace
 
 TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
 {
     std::set_new_handler(OutOfMemory);
+    std::set_terminate(Uncaught);
     Application = this;
     SetHandlerErrorDisplay([this] { HandleException(); });
 }

@@ -71,14 +71,19 @@ def one_run(desk, path, limit_kb, reference):
         if windows is None:
             status = process.wait()
             text = stderr_of(err)
-            check(status >= 0, f"killed by signal {signal.Signals(-status).name} while starting; stderr {text!r}")
+            if status < 0:
+                raise Failure(f"killed by signal {signal.Signals(-status).name} while starting; stderr {text!r}")
             lines = text.splitlines()
             check(status == 1 and len(lines) == 1 and lines[0].startswith("blackbody: cannot start: "),
                   f"ended with status {status} while starting; stderr {text!r}")
             return "cannot start: " + lines[0].split(": ", 2)[2]
         main = windows[MAIN]
-        desk.click(*centre(main, START))
-        desk.move_pointer_away()
+        try:
+            desk.click(*centre(main, START))
+            desk.move_pointer_away()
+        except Failure:
+            # The program, and so the window under the pointer, went while it was clicked.
+            check(process.poll() is not None, "xdotool failed on the program's window")
 
         def outcome():
             status = process.poll()
