@@ -54,6 +54,26 @@ bool qtStarting = false;
 QList<HeldMessage> startupMessages;
 QtMessageHandler previousHandler = nullptr;
 
+// One line on stderr, "blackbody: <first><second>", and status 1; needs no memory of its own.
+[[noreturn]] void ExitSaying(const char *first, const char *second = "")
+{
+    std::fprintf(stderr, "blackbody: %s%s\n", first, second);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// The error display's texts for what is not the program's own Exception.
+QString OutOfMemoryMessage()
+{
+    return QStringLiteral("Nedostatek paměti");
+}
+
+QString UnexpectedErrorMessage(const QString &detail)
+{
+    const QString message = QStringLiteral("Neočekávaná chyba");
+    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
+}
+
 [[noreturn]] void CannotStart(QString reason)
 {
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -64,9 +84,7 @@ QtMessageHandler previousHandler = nullptr;
         reason = display.isEmpty() ? QStringLiteral("no display (DISPLAY is not set)")
                                    : QStringLiteral("cannot open display \"%1\"").arg(display);
     }
-    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason.toLocal8Bit().constData());
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying("cannot start: ", reason.toLocal8Bit().constData());
 }
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -132,9 +150,7 @@ void OutOfMemory()
     } catch (const std::bad_alloc &) {
         ExitCannotGoOn("out of memory");
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "blackbody: unexpected error: %s\n", error.what());
-        std::fflush(stderr);
-        _exit(1);
+        ExitSaying("unexpected error: ", error.what());
     } catch (...) { }
     ExitCannotGoOn("unexpected error");
 }
@@ -264,9 +280,7 @@ void TApplication::ShowException(const Exception &error, bool outOfMemory)
             }
             TakeMemoryReserve();
         } catch (const std::bad_alloc &) {
-            std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
-            std::fflush(stderr);
-            _exit(1);
+            ExitSaying(message.toLocal8Bit().constData());
         }
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
@@ -288,27 +302,12 @@ void TApplication::HandleException()
     }
 }
 
-QString OutOfMemoryMessage()
-{
-    return QStringLiteral("Nedostatek paměti");
-}
-
-QString UnexpectedErrorMessage(const QString &detail)
-{
-    const QString message = QStringLiteral("Neočekávaná chyba");
-    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
-}
-
 void ExitCannotStart(const char *reason)
 {
-    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason);
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying("cannot start: ", reason);
 }
 
 void ExitCannotGoOn(const char *reason)
 {
-    std::fprintf(stderr, "blackbody: %s\n", reason);
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying(reason);
 }

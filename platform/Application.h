@@ -64,10 +64,6 @@ private:
 
 extern TApplication *Application;
 
-// The error display's texts for what is not the program's own Exception.
-QString OutOfMemoryMessage();
-QString UnexpectedErrorMessage(const QString &detail);
-
 // Says in one line on stderr why the program cannot start ("blackbody: cannot start:
 // <reason>") and ends it with status 1. Needs no memory of its own.
 [[noreturn]] void ExitCannotStart(const char *reason);
