@@ -35,7 +35,7 @@ template <class Draw> void DrawOnPlot(Draw draw)
     try {
         draw();
     } catch (const std::bad_alloc &) {
-        throw Exception(QStringLiteral("Graf nelze nakreslit: nedostatek paměti."));
+        throw OutOfMemoryError(QStringLiteral("Graf nelze nakreslit: nedostatek paměti."));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Spectrum.h"
 
+#include "Extended.h"
 #include "Radiation.h"
 
 #include <cmath>
@@ -16,15 +17,18 @@ const double YScale = 2.8;
 
 int MapX(float lambda, double scale)
 {
-    return static_cast<int>(std::trunc(static_cast<long double>(lambda) * scale));
+    return TruncToInt(Extended(lambda) * scale);
 }
 
-// Formed in long double: in double precision a row at the left end of the curve flips
-// for many temperatures below about 640 K.
+// 10^11 (pow's double, exact) times the radiance first, then times the scale, then the
+// difference from the plot's height: each step rounded to Extended's 64 bits, in this
+// order, before the cut. In double a row at the left end of the curve flips for many
+// temperatures below about 640 K, with a 113-bit mantissa for 249 temperatures from 300
+// to 548 K (tst_spectrum's leftEnd and everyTemperature, tst_spectrum_derived).
 int MapY(float radiance, int plotHeight, double scale)
 {
-    const long double radianceScale = std::pow(10.0, 11.0);
-    return static_cast<int>(std::trunc(plotHeight - radianceScale * radiance * scale));
+    const Extended radianceScale = std::pow(10.0, 11.0);
+    return TruncToInt(plotHeight - radianceScale * radiance * scale);
 }
 
 } // namespace
@@ -39,7 +43,9 @@ std::vector<QPoint> SpectrumPolyline(float T, int plotHeight)
         if (lambda == 0.5f)
             points.emplace_back(MapX(lambda, StartXScale), MapY(b, plotHeight, StartYScale));
         points.emplace_back(MapX(lambda, XScale), MapY(b, plotHeight, YScale));
-        lambda = static_cast<float>(static_cast<long double>(lambda) + 0.1);
+        // The step is added in Extended and the sum cut to float: the sample wavelengths
+        // (derive_spectrum.py's) are those of this double rounding.
+        lambda = static_cast<float>(Extended(lambda) + 0.1);
     }
     return points;
 }

@@ -5,6 +5,7 @@
 
 #include "EventHandler.h"
 #include "Fonts.h"
+#include "MemoryReserve.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -56,6 +57,26 @@ bool qtStarting = false;
 QList<HeldMessage> startupMessages;
 QtMessageHandler previousHandler = nullptr;
 
+// One line on stderr, "blackbody: <first><second>", and status 1; needs no memory of its own.
+[[noreturn]] void ExitSaying(const char *first, const char *second = "")
+{
+    std::fprintf(stderr, "blackbody: %s%s\n", first, second);
+    std::fflush(stderr);
+    _exit(1);
+}
+
+// The error display's texts for what is not the program's own Exception.
+QString OutOfMemoryMessage()
+{
+    return QStringLiteral("Nedostatek paměti");
+}
+
+QString UnexpectedErrorMessage(const QString &detail)
+{
+    const QString message = QStringLiteral("Neočekávaná chyba");
+    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
+}
+
 [[noreturn]] void CannotStart(QString reason)
 {
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -66,22 +87,23 @@ QtMessageHandler previousHandler = nullptr;
         reason = display.isEmpty() ? QStringLiteral("no display (DISPLAY is not set)")
                                    : QStringLiteral("cannot open display \"%1\"").arg(display);
     }
-    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason.toLocal8Bit().constData());
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying("cannot start: ", reason.toLocal8Bit().constData());
 }
 
 void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // Qt reads the display's events, talks to the session bus and paints large pictures on
+    // threads of its own, and waits for them: one that could not start would leave windows
+    // that never take a click or never finish painting.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        if (qtStarting)
+            ExitCannotStart("no thread can be started");
+        ExitCannotGoOn("no thread can be started");
+    }
     if (!qtStarting) {
         previousHandler(type, context, message);
         return;
     }
-    // Qt reads the display's events on a thread of its own; without it the windows would
-    // come up and never take a click.
-    if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
-        CannotStart(QStringLiteral("no thread can be started (%1)")
-                        .arg(message.section(QLatin1Char('('), 1).section(QLatin1Char(')'), 0, 0)));
     if (type != QtFatalMsg) {
         startupMessages.append({type, QByteArray(context.category), message});
         return;
@@ -116,7 +138,24 @@ namespace {
 // are the program's large blocks, come from malloc and are handled where they are made.
 void OutOfMemory()
 {
-    ExitCannotGoOn("out of memory");
+    // operator new tries again with the reserve given back.
+    if (!ReleaseMemoryReserve())
+        ExitCannotGoOn("out of memory");
+}
+
+// An exception that meets code that cannot pass it on (Qt's own, short of memory) would
+// end the process with an abort and a core dump: the program says what it was instead.
+[[noreturn]] void Uncaught()
+{
+    try {
+        if (std::current_exception())
+            std::rethrow_exception(std::current_exception());
+    } catch (const std::bad_alloc &) {
+        ExitCannotGoOn("out of memory");
+    } catch (const std::exception &error) {
+        ExitSaying("unexpected error: ", error.what());
+    } catch (...) { }
+    ExitCannotGoOn("unexpected error");
 }
 
 } // namespace
@@ -124,6 +163,7 @@ void OutOfMemory()
 TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
 {
     std::set_new_handler(OutOfMemory);
+    std::set_terminate(Uncaught);
     Application = this;
     SetHandlerErrorDisplay([this] { HandleException(); });
 }
@@ -162,6 +202,9 @@ void TApplication::Initialize()
                         .arg(depth)
                         .arg(MinimumColorDepth));
     qtStarting = false;
+    // Room for the error display, should memory run short later.
+    if (!TakeMemoryReserve())
+        ExitCannotStart("out of memory");
     for (const HeldMessage &held : std::as_const(startupMessages))
         previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     startupMessages.clear();
@@ -224,7 +267,7 @@ void TApplication::Terminate()
     QCoreApplication::exit(0);
 }
 
-void TApplication::ShowException(const Exception &error)
+void TApplication::ShowException(const Exception &error, bool outOfMemory)
 {
     const QString message = WithFullStop(error.Message());
     if (ErrorDisplay) {
@@ -233,12 +276,18 @@ void TApplication::ShowException(const Exception &error)
         // Short of memory the box itself may not come up: then the message goes where a
         // message can still go, and the program, which can show nothing more, ends.
         try {
-            QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
-            box.exec();
+            // The box may need more than is left where memory ran short: the reserve is
+            // given back for it and held back again afterwards, as far as it can be.
+            if (outOfMemory)
+                ReleaseMemoryReserve();
+            {
+                QMessageBox box(
+                    QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+                box.exec();
+            }
+            TakeMemoryReserve();
         } catch (const std::bad_alloc &) {
-            std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
-            std::fflush(stderr);
-            _exit(1);
+            ExitSaying(message.toLocal8Bit().constData());
         }
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
@@ -250,9 +299,9 @@ void TApplication::HandleException()
     try {
         throw;
     } catch (const Exception &error) {
-        ShowException(error);
+        ShowException(error, dynamic_cast<const OutOfMemoryError *>(&error) != nullptr);
     } catch (const std::bad_alloc &) {
-        ShowException(Exception(OutOfMemoryMessage()));
+        ShowException(Exception(OutOfMemoryMessage()), true);
     } catch (const std::exception &error) {
         ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what()))));
     } catch (...) {
@@ -260,27 +309,12 @@ void TApplication::HandleException()
     }
 }
 
-QString OutOfMemoryMessage()
-{
-    return QStringLiteral("Nedostatek paměti");
-}
-
-QString UnexpectedErrorMessage(const QString &detail)
-{
-    const QString message = QStringLiteral("Neočekávaná chyba");
-    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
-}
-
 void ExitCannotStart(const char *reason)
 {
-    std::fprintf(stderr, "blackbody: cannot start: %s\n", reason);
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying("cannot start: ", reason);
 }
 
 void ExitCannotGoOn(const char *reason)
 {
-    std::fprintf(stderr, "blackbody: %s\n", reason);
-    std::fflush(stderr);
-    _exit(1);
+    ExitSaying(reason);
 }

@@ -42,8 +42,9 @@ public:
 
     TForm *MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-    // The standard error display: a message box with the message.
-    void ShowException(const Exception &error);
+    // The standard error display: a message box with the message. outOfMemory: the
+    // error is memory running short (the box then gets the memory reserve).
+    void ShowException(const Exception &error, bool outOfMemory = false);
     // To be called inside a catch block: shows what was caught. Anything but the
     // program's own Exception is shown with a message of the program's: out of memory,
     // or an unexpected error with what the standard exception says.
@@ -62,10 +63,6 @@ private:
 };
 
 extern TApplication *Application;
-
-// The error display's texts for what is not the program's own Exception.
-QString OutOfMemoryMessage();
-QString UnexpectedErrorMessage(const QString &detail);
 
 // Says in one line on stderr why the program cannot start ("blackbody: cannot start:
 // <reason>") and ends it with status 1. Needs no memory of its own.

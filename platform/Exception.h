@@ -17,3 +17,10 @@ private:
     QString message_;
     QByteArray utf8_;
 };
+
+// Memory ran short: the error display gives its box the memory reserve (MemoryReserve.h).
+class OutOfMemoryError : public Exception
+{
+public:
+    using Exception::Exception;
+};

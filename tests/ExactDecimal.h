@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// An exact reference for the number formatter's rounding: arithmetic on the bits of an
-// x87 extended value. No printf, no to_chars, nothing shared with the formatter, so both
-// cannot be wrong the same way.
+// An exact reference for the number formatter's rounding: integer arithmetic on the
+// mantissa and exponent of a long double, whatever its width (x87's 64 bits, arm64's 113,
+// armhf's 53). No printf, no to_chars, nothing shared with the formatter, so both cannot
+// be wrong the same way.
 #pragma once
 
 #include <QString>
@@ -10,39 +11,11 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 namespace ExactDecimal {
-
-struct Extended
-{
-    std::uint64_t mantissa = 0; // with the explicit integer bit
-    std::uint16_t signExponent = 0;
-};
-
-inline Extended BitsOf(long double value)
-{
-    static_assert(LDBL_MANT_DIG == 64, "the reference reads the x87 80-bit layout");
-    Extended e;
-    unsigned char raw[sizeof(long double)];
-    std::memcpy(raw, &value, sizeof value);
-    std::memcpy(&e.mantissa, raw, 8);
-    std::memcpy(&e.signExponent, raw + 8, 2);
-    return e;
-}
-
-inline long double FromBits(std::uint64_t mantissa, std::uint16_t signExponent)
-{
-    unsigned char raw[sizeof(long double)] = {};
-    std::memcpy(raw, &mantissa, 8);
-    std::memcpy(raw + 8, &signExponent, 2);
-    long double value;
-    std::memcpy(&value, raw, sizeof value);
-    return value;
-}
 
 // Unsigned big integer, 32-bit limbs, least significant first.
 class BigNat
@@ -52,6 +25,16 @@ public:
     {
         for (; v != 0; v >>= 32)
             limbs_.push_back(static_cast<std::uint32_t>(v));
+    }
+
+    // high * 2^64 + low
+    BigNat(std::uint64_t high, std::uint64_t low)
+    {
+        for (int i = 0; i < 2; ++i, low >>= 32)
+            limbs_.push_back(static_cast<std::uint32_t>(low));
+        for (; high != 0; high >>= 32)
+            limbs_.push_back(static_cast<std::uint32_t>(high));
+        Trim();
     }
 
     void Multiply(std::uint32_t m)
@@ -172,23 +155,44 @@ struct Significant
     int scale = 0;
 };
 
+// |value| as an integer mantissa of at most 128 bits times a power of two.
+struct Binary
+{
+    std::uint64_t high = 0, low = 0;
+    int exponent = 0; // value = (high * 2^64 + low) * 2^exponent
+};
+
+inline Binary Decompose(long double value)
+{
+    static_assert(LDBL_MANT_DIG <= 128, "the mantissa is taken in two 64-bit words");
+    int e = 0;
+    // In [0.5, 1): scaling by 2^64 twice is exact and leaves integers.
+    const long double fraction = std::frexp(std::fabs(value), &e);
+    const long double scaled = std::ldexp(fraction, 64);
+    const long double high = std::floor(scaled);
+    Binary b;
+    b.high = static_cast<std::uint64_t>(high);
+    b.low = static_cast<std::uint64_t>(std::ldexp(scaled - high, 64));
+    b.exponent = e - 128;
+    return b;
+}
+
 inline Significant RoundTo18Digits(long double value)
 {
-    const Extended bits = BitsOf(value);
-    const int biased = bits.signExponent & 0x7fff;
-    const std::uint64_t m = bits.mantissa;
-    if (m == 0)
+    if (value == 0)
         return {};
-    // value = m * 2^e; a denormal has the exponent of the smallest normal.
-    const int e = (biased == 0 ? 1 : biased) - 16383 - 63;
+    const Binary bits = Decompose(value);
+    const int e = bits.exponent;
 
     // A first guess at the decimal exponent; the loop below corrects it exactly.
-    const double log10Value = (e + std::log2(static_cast<double>(m))) * 0.30102999566398120;
+    int binaryExponent = 0;
+    const double fraction = static_cast<double>(std::frexp(std::fabs(value), &binaryExponent));
+    const double log10Value = (binaryExponent + std::log2(fraction)) * 0.30102999566398120;
     int scale = static_cast<int>(std::floor(log10Value)) - 17;
 
     for (;;) {
         // twice = floor(2 * value / 10^scale), exact tells whether nothing was dropped.
-        BigNat n(m);
+        BigNat n(bits.high, bits.low);
         const int pow2 = e - scale + 1;
         const int pow5 = -scale;
         bool inexact = false;
@@ -270,9 +274,7 @@ inline std::string ReferenceFixed(long double value, int decimals)
 
 inline QString Describe(long double value)
 {
-    const Extended b = BitsOf(value);
-    return QString::asprintf(
-        "%.25Lg (bits %04x:%016llx)", value, unsigned(b.signExponent), static_cast<unsigned long long>(b.mantissa));
+    return QString::asprintf("%.25Lg (%La)", value, value);
 }
 
 } // namespace ExactDecimal

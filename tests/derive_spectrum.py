@@ -13,7 +13,9 @@ C++ code, so a fault in either side shows up as a difference.
   derive_spectrum.py double-mapping        temperatures whose curve changes when the
                                            pixel mapping is formed in double precision
   derive_spectrum.py compare DRIVER        runs DRIVER (the C++ curves and radiances for
-                                           every T in 300..2000) and compares them
+                                           every T in 300..2000) and compares them; a
+                                           command before it (an emulator, for a cross
+                                           build) runs it: compare qemu-aarch64 ... DRIVER
 """
 
 import concurrent.futures
@@ -208,7 +210,7 @@ def cmd_compare(args):
     (SpectralRadiance at those wavelengths, hex floats), and checks both."""
     _self_check()
     wavelengths = "".join(f"{float(s.lam).hex()}\n" for s in SAMPLES)
-    run = subprocess.run([args[0]], input=wavelengths, capture_output=True, text=True,
+    run = subprocess.run(args, input=wavelengths, capture_output=True, text=True,
                          check=True)
     lines = run.stdout.splitlines()
     temperatures = range(300, 2001)

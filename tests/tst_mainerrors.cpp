@@ -319,8 +319,10 @@ void MainErrorsTest::plotShortOfMemory_data()
 // words and draws nothing; once memory is there again, "Start" draws the curve.
 void MainErrorsTest::plotShortOfMemory()
 {
-#ifdef BB_SANITIZED
+#if defined(BB_SANITIZED)
     QSKIP("AddressSanitizer needs far more address space than any limit here leaves");
+#elif defined(BB_EMULATED)
+    QSKIP("under qemu-user the address space is the emulator's");
 #else
     QFETCH(QString, control);
     TForm1 *form = createMainWindow();

@@ -50,16 +50,32 @@ enum class Family {
     ManyDecimals,
 };
 
+// A random long double with its leading bit at 2^e, minExponent <= e <= maxExponent,
+// and random bits below it as far as the mantissa goes; far enough down, a denormal.
 long double RandomFinite(std::mt19937_64 &rng, int minExponent, int maxExponent, bool anySign)
 {
     std::uniform_int_distribution<int> exponent(minExponent, maxExponent);
-    const int biased = exponent(rng);
-    std::uint64_t mantissa = rng();
-    // A normal has its integer bit set, a denormal (biased 0) has it clear.
-    mantissa = biased == 0 ? mantissa & ~(std::uint64_t(1) << 63) : mantissa | (std::uint64_t(1) << 63);
+    const int e = exponent(rng);
+    const long double high = std::ldexp(static_cast<long double>(rng()), -64);
+    const long double low = std::ldexp(static_cast<long double>(rng()), -128);
+    const long double magnitude = std::ldexp(1 + high + low, e);
     const bool negative = anySign && (rng() & 1) != 0;
-    return FromBits(mantissa, static_cast<std::uint16_t>(biased | (negative ? 0x8000 : 0)));
+    return negative ? -magnitude : magnitude;
 }
+
+// The exponents of the leading bit of the smallest denormal and of the largest finite value.
+const int LowestExponent = LDBL_MIN_EXP - LDBL_MANT_DIG;
+const int HighestExponent = LDBL_MAX_EXP - 1;
+
+// A huge power of ten and a denormal one, within the range long double has here: x87's
+// and arm64's (both 15-bit exponents), or double's on armhf.
+#if LDBL_MAX_EXP == 16384
+const long double HugePowerOfTen = 1e4000L;
+const long double DenormalPowerOfTen = 1e-4950L;
+#else
+const long double HugePowerOfTen = 1e300L;
+const long double DenormalPowerOfTen = 1e-320L;
+#endif
 
 std::vector<long double> ExactHalves()
 {
@@ -120,24 +136,24 @@ std::vector<long double> Generate(Family family)
             }
         break;
     case Family::Huge:
-        v = {LDBL_MAX, -LDBL_MAX, 1e18L, 1e19L, 1e4000L, 123456789012345678.5L, 999999999999999999.5L,
+        v = {LDBL_MAX, -LDBL_MAX, 1e18L, 1e19L, HugePowerOfTen, 123456789012345678.5L, 999999999999999999.5L,
             9999999999999999999.0L};
         for (long double p = 1e18L; p < LDBL_MAX / 10; p *= 10) {
             v.push_back(p);
             v.push_back(std::nextafter(p, HUGE_VALL));
         }
         for (int i = 0; i < 3000; ++i)
-            v.push_back(RandomFinite(rng, 16383 + 56, 0x7ffe, true));
+            v.push_back(RandomFinite(rng, 56, HighestExponent, true));
         break;
     case Family::Tiny:
-        v = {LDBL_MIN, -LDBL_MIN, LDBL_TRUE_MIN, -LDBL_TRUE_MIN, 1e-4950L, 0.004999999L, 0.005L};
+        v = {LDBL_MIN, -LDBL_MIN, LDBL_TRUE_MIN, -LDBL_TRUE_MIN, DenormalPowerOfTen, 0.004999999L, 0.005L};
         for (long double p = 1e-5L; p > LDBL_MIN * 10; p /= 10) {
             v.push_back(p);
             v.push_back(5 * p);
             v.push_back(std::nextafter(5 * p, -HUGE_VALL));
         }
         for (int i = 0; i < 3000; ++i)
-            v.push_back(RandomFinite(rng, 0, 16383 - 10, true));
+            v.push_back(RandomFinite(rng, LowestExponent, -10, true));
         break;
     case Family::TiesAt18thDigit:
         // Exactly 19 significant digits ending in 5.
@@ -152,11 +168,11 @@ std::vector<long double> Generate(Family family)
         break;
     case Family::RandomBits:
         for (int i = 0; i < 30000; ++i)
-            v.push_back(RandomFinite(rng, 0, 0x7ffe, true));
+            v.push_back(RandomFinite(rng, LowestExponent, HighestExponent, true));
         break;
     case Family::ManyDecimals:
         for (int i = 0; i < 3000; ++i)
-            v.push_back(RandomFinite(rng, 16383 - 70, 16383 + 70, true));
+            v.push_back(RandomFinite(rng, -70, 70, true));
         break;
     }
     return v;
@@ -224,8 +240,9 @@ void TestNumberFormat::reference_data()
     QTest::newRow("2.5 to 3") << 2.5L << 0 << "3";
     QTest::newRow("-0.5 to -1") << -0.5L << 0 << "-1";
     QTest::newRow("0.49999 to 0") << 0.49999L << 0 << "0";
-    // Nearest long double to 2.675 is a hair below; its 18 digits are 2.675000...
-    QTest::newRow("2.675 long double") << 2.675L << 2 << "2.68";
+    // Nearest long double to 2.675: with 64 bits or more its 18 digits are 2.675000...;
+    // where long double is double (armhf) it is the double of the next row.
+    QTest::newRow("2.675 long double") << 2.675L << 2 << (LDBL_MANT_DIG >= 64 ? "2.68" : "2.67");
     // The double is 2.67499999999999982...: its 18 digits stay below the half.
     QTest::newRow("2.675 double") << static_cast<long double>(2.675) << 2 << "2.67";
     QTest::newRow("0.0049 to 0.00") << 0.0049L << 2 << "0.00";
@@ -233,15 +250,19 @@ void TestNumberFormat::reference_data()
     QTest::newRow("-0.004 no sign") << -0.004L << 2 << "0.00";
     QTest::newRow("zero") << 0.0L << 3 << "0.000";
     QTest::newRow("negative zero") << -0.0L << 1 << "0.0";
-    QTest::newRow("9.995 carries") << 9.995L << 2 << "10.00";
+    // Where long double is double, 9.995 is 9.99499999999999922 to 18 digits: no carry.
+    QTest::newRow("9.995 carries") << 9.995L << 2 << (LDBL_MANT_DIG >= 64 ? "10.00" : "9.99");
     QTest::newRow("999.5 carries") << 999.5L << 0 << "1000";
     QTest::newRow("no grouping") << 1234567.25L << 1 << "1234567.3";
     QTest::newRow("1e20 past 18 digits") << 1e20L << 1 << "100000000000000000000.0";
     // 2^64 + 2^12 = 18446744073709555712: 18 digits 184467440737095557, then zeros.
     QTest::newRow("20 digits") << std::ldexp(1.0L, 64) + 4096.0L << 0 << "18446744073709555700";
-    // 123456789012345674.5 is a tie at the 18th digit, taken to even.
-    QTest::newRow("tie at 18th digit, even") << 123456789012345674.5L << 0 << "123456789012345674";
-    QTest::newRow("tie at 18th digit, odd") << 123456789012345675.5L << 0 << "123456789012345676";
+    // 123456789012345674.5 is a tie at the 18th digit, taken to even. It needs 58 bits:
+    // where long double is double (armhf) there are no such values.
+    if (LDBL_MANT_DIG >= 58) {
+        QTest::newRow("tie at 18th digit, even") << 123456789012345674.5L << 0 << "123456789012345674";
+        QTest::newRow("tie at 18th digit, odd") << 123456789012345675.5L << 0 << "123456789012345676";
+    }
     // 2^-27 = 7.450580596923828125e-9: a tie at the 18th digit, kept even.
     QTest::newRow("2^-27") << std::ldexp(1.0L, -27) << 25 << "0.0000000074505805969238281";
     QTest::newRow("smallest denormal") << LDBL_TRUE_MIN << 4 << "0.0000";
@@ -428,6 +449,8 @@ void TestNumberFormat::locale()
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList{});
+    if (!child.waitForStarted() && qEnvironmentVariableIsSet("BB_EMULATOR"))
+        QSKIP("qemu-user cannot start a child process here (the native build runs these cases)");
     QVERIFY2(child.waitForFinished(120000), qPrintable(child.errorString()));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

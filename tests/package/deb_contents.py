@@ -3,7 +3,10 @@
 # fields (dpkg-deb -I), dependencies that cover every library the program links, and the
 # installed files themselves: icons of the sizes their folders say, launcher and metadata
 # under one id, compressed changelog and manual page without time stamps, matching versions.
-# usage: deb_contents.py <package.deb> <application id> <version>
+# usage: deb_contents.py <package.deb> <application id> <version> <architecture> [<sysroot>]
+# The architecture is the package's target's; a cross-built package names the sysroot it
+# was built against, where its libraries and their packages are looked up.
+import glob
 import gzip
 import os
 import re
@@ -25,8 +28,9 @@ def output(argv):
 class Package:
     """The .deb, its files unpacked into root, and what it is expected to hold."""
 
-    def __init__(self, deb, app_id, version, root):
+    def __init__(self, deb, app_id, version, arch, sysroot, root):
         self.deb, self.app_id, self.version, self.root = deb, app_id, version, root
+        self.arch, self.sysroot = arch, sysroot
         self.icons = {f"usr/share/icons/hicolor/{n}x{n}/apps/{app_id}.png": n for n in (32, 48, 128, 256)}
         self.expected_files = {
             "usr/bin/blackbody": "-rwxr-xr-x",
@@ -66,17 +70,29 @@ class Package:
         return names
 
 
-def needed_packages(binary):
+def library_path(binary, library, sysroot):
+    """Where the library is: as the dynamic linker finds it here, or in the sysroot's
+    multiarch directories (whose package database names the files under the sysroot)."""
+    if sysroot:
+        found = glob.glob(os.path.join(sysroot, "lib", "*", library)) + glob.glob(
+            os.path.join(sysroot, "usr", "lib", "*", library))
+        check(found, f"{library} is not in {sysroot}")
+        return found[0]
+    return next(line.split("=>")[1].split("(")[0].strip()
+                for line in output(["ldd", binary]).splitlines() if line.strip().startswith(library + " "))
+
+
+def needed_packages(binary, sysroot):
     """The Debian packages that hold the libraries the program links directly."""
     needed = re.findall(r"^\s*NEEDED\s+(\S+)", output(["objdump", "-p", binary]), re.M)
     check(needed, "the program links no shared library?")
+    dpkg = ["dpkg-query", f"--admindir={sysroot}/var/lib/dpkg"] if sysroot else ["dpkg-query"]
     packages = set()
     for library in needed:
-        path = next(line.split("=>")[1].split("(")[0].strip()
-                    for line in output(["ldd", binary]).splitlines() if line.strip().startswith(library + " "))
-        owner = subprocess.run(["dpkg", "-S", os.path.realpath(path)], capture_output=True, text=True)
+        path = library_path(binary, library, sysroot)
+        owner = subprocess.run(dpkg + ["-S", os.path.realpath(path)], capture_output=True, text=True)
         if owner.returncode != 0:
-            owner = subprocess.run(["dpkg", "-S", path], capture_output=True, text=True)
+            owner = subprocess.run(dpkg + ["-S", path], capture_output=True, text=True)
         check(owner.returncode == 0, f"no package holds {path}")
         packages.add(owner.stdout.split(":")[0].strip())
     return needed, packages
@@ -99,8 +115,7 @@ def files_and_modes(package):
 
 def control_fields(package):
     fields = package.control()
-    arch = output(["dpkg", "--print-architecture"]).strip()
-    for key, value in (("Package", "blackbody"), ("Version", package.version), ("Architecture", arch),
+    for key, value in (("Package", "blackbody"), ("Version", package.version), ("Architecture", package.arch),
                        ("Section", "science"), ("Priority", "optional")):
         check(fields.get(key) == value, f"{key}: {fields.get(key)!r}, not {value!r}")
     for key in ("Maintainer", "Description", "Installed-Size", "Depends"):
@@ -111,7 +126,7 @@ def control_fields(package):
 
 def dependencies(package):
     names = package.depends_names()
-    needed, packages = needed_packages(package.installed("usr/bin/blackbody"))
+    needed, packages = needed_packages(package.installed("usr/bin/blackbody"), package.sysroot)
     missing = packages - names
     check(not missing, f"Depends {sorted(names)} lacks {sorted(missing)} (for {needed})")
     # Loaded at run time, so no library scan can find them.
@@ -192,12 +207,14 @@ CHECKS = [
 
 
 def body(results):
-    check(len(sys.argv) >= 4, "usage: deb_contents.py <package.deb> <application id> <version>")
-    deb, app_id, version = sys.argv[1:4]
+    check(len(sys.argv) >= 5,
+          "usage: deb_contents.py <package.deb> <application id> <version> <architecture> [<sysroot>]")
+    deb, app_id, version, arch = sys.argv[1:5]
+    sysroot = sys.argv[5] if len(sys.argv) > 5 else ""
     check(os.path.isfile(deb), f"no package at {deb}")
     with tempfile.TemporaryDirectory(prefix="bb-deb-") as root:
         output(["dpkg-deb", "-x", deb, root])
-        package = Package(deb, app_id, version, root)
+        package = Package(deb, app_id, version, arch, sysroot, root)
         for name, function in CHECKS:
             results.case(name, lambda function=function: function(package))
 

@@ -51,6 +51,14 @@ class Weston(Started):
             return found.group(1) if found else None
         self.x_display = f":{wait_for(listening, 20, 'weston with Xwayland', interval=0.1)}"
 
+        # A window maximised before the shell's panel is there fills the whole output, and
+        # weston leaves it so when the panel comes (the backdrop over the panel, seen once
+        # in CI). A desktop starts programs once its shell is up; so does this test.
+        def panel_drawn():
+            shot = self.desk.screenshot()
+            return shot.pixel(WIDTH // 2, 8) != shot.pixel(WIDTH // 2, HEIGHT // 2)
+        wait_for(panel_drawn, 20, "weston's panel on the screen", interval=0.1)
+
     def stop(self):
         if self._process is not None:
             # Its shell, keyboard and Xwayland are in its process group.

@@ -13,6 +13,13 @@
 # The final window is compared pixel for pixel with a second run that reaches the same
 # temperature by another way (End, then Page Down), so a lost key shows; the curve is also
 # checked against the model's polyline (from spectrum_dump).
+#
+# The X server's key repeat is off on both desktops. A key that xdotool presses stays down
+# until xdotool's release reaches the server; where xdotool is held up in between for more
+# than the repeat delay (660 ms: a loaded machine), the server repeats the key, 25 times a
+# second, as for a key a person holds down. The program then takes more keys than were
+# sent, and the slider ends below or above where the count says (the failures seen in CI:
+# "the readout moved, but not to 1760 K", and the curve of another temperature).
 import subprocess
 import sys
 
@@ -73,6 +80,7 @@ class Session:
 
     def __init__(self, desk, path):
         self.desk = desk
+        desk.run(["xset", "r", "off"])
         self.program = desk.start_program(path)
         windows = desk.wait_for_windows(self.program)
         self.main, self.backdrop = windows[MAIN], windows[BACKDROP]

@@ -71,21 +71,30 @@ def one_run(desk, path, limit_kb, reference):
         if windows is None:
             status = process.wait()
             text = stderr_of(err)
-            check(status >= 0, f"killed by signal {signal.Signals(-status).name} while starting; stderr {text!r}")
+            if status < 0:
+                raise Failure(f"killed by signal {signal.Signals(-status).name} while starting; stderr {text!r}")
             lines = text.splitlines()
             check(status == 1 and len(lines) == 1 and lines[0].startswith("blackbody: cannot start: "),
                   f"ended with status {status} while starting; stderr {text!r}")
             return "cannot start: " + lines[0].split(": ", 2)[2]
         main = windows[MAIN]
-        desk.click(*centre(main, START))
-        desk.move_pointer_away()
+        try:
+            desk.click(*centre(main, START))
+            desk.move_pointer_away()
+        except Failure:
+            # The program, and so the window under the pointer, went while it was clicked.
+            check(process.poll() is not None, "xdotool failed on the program's window")
 
         def outcome():
             status = process.poll()
             if status is not None:
-                raise Failure(f"ended after Start with status {status}"
-                              + (f" (signal {signal.Signals(-status).name})" if status < 0 else "")
-                              + f"; stderr {stderr_of(err)[-600:]!r}")
+                text = stderr_of(err)
+                said = [line for line in text.splitlines() if line.startswith("blackbody: ")]
+                check(status == 1 and len(said) == 1 and text.rstrip("\n").endswith(said[0]),
+                      f"ended after Start with status {status}"
+                      + (f" (signal {signal.Signals(-status).name})" if status < 0 else "")
+                      + f"; stderr {text[-600:]!r}")
+                return "ended: " + said[0]
             now = desk.windows()
             if any(name not in (MAIN, BACKDROP) for name in now):
                 return "message"
@@ -95,9 +104,10 @@ def one_run(desk, path, limit_kb, reference):
         except Failure as failure:
             raise Failure(f"{failure}: {blue_in_plot(desk, main)} curve pixels in the plot, "
                           f"{reference} without a limit; windows {list(desk.windows())}") from None
-        # The program lives on after its message, and still after the curve.
-        time.sleep(0.3)
-        check(process.poll() is None, f"ended after the {result} (status {process.returncode})")
+        if not result.startswith("ended"):
+            # The program lives on after its message, and still after the curve.
+            time.sleep(0.3)
+            check(process.poll() is None, f"ended after the {result} (status {process.returncode})")
         return result
     finally:
         stop(process)
