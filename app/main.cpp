@@ -17,6 +17,7 @@
 
 int main(int argc, char *argv[])
 {
+    ExitIfAddressSpaceShort();
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
         return *status;
     PrepareQtEnvironment();

@@ -309,6 +309,17 @@ void TApplication::HandleException()
     }
 }
 
+void ExitIfAddressSpaceShort()
+{
+    if (const unsigned long limit = AddressSpaceLimitBelowNeed()) {
+        char reason[128];
+        std::snprintf(reason, sizeof reason,
+            "the address space is limited to %lu MiB (ulimit -v); at least %lu MiB is needed", limit,
+            RequiredAddressSpaceMiB);
+        ExitCannotStart(reason);
+    }
+}
+
 void ExitCannotStart(const char *reason)
 {
     ExitSaying("cannot start: ", reason);

@@ -64,6 +64,10 @@ private:
 
 extern TApplication *Application;
 
+// Ends the program as below where the address space (ulimit -v) is smaller than it needs.
+// Called first thing: the command line's parser already allocates.
+void ExitIfAddressSpaceShort();
+
 // Says in one line on stderr why the program cannot start ("blackbody: cannot start:
 // <reason>") and ends it with status 1. Needs no memory of its own.
 [[noreturn]] void ExitCannotStart(const char *reason);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <sys/mman.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -32,4 +33,13 @@ bool ReleaseMemoryReserve()
     munmap(reserve, ReserveSize);
     reserve = nullptr;
     return true;
+}
+
+unsigned long AddressSpaceLimitBelowNeed()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 0;
+    const rlim_t mib = limit.rlim_cur >> 20;
+    return mib < RequiredAddressSpaceMiB ? static_cast<unsigned long>(mib) : 0;
 }

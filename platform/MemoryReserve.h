@@ -11,3 +11,13 @@ bool TakeMemoryReserve();
 
 // Gives the reserve back; false where there was none to give.
 bool ReleaseMemoryReserve();
+
+// The least address space (ulimit -v) the program runs in, in MiB. Below about 200 MiB on
+// a 1280x1024 screen, Qt, fontconfig and GLib fail to allocate while starting and painting
+// and end the process at random places, by signals no handler can turn into a message;
+// larger screens and desktop scales need more.
+constexpr unsigned long RequiredAddressSpaceMiB = 384;
+
+// The limit on the address space (ulimit -v) in MiB, where it is below the required one;
+// 0 where it is not.
+unsigned long AddressSpaceLimitBelowNeed();

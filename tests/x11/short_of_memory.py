@@ -1,14 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Short of memory (ulimit -v), the program never dies of a signal and never leaves the
-# plot silently empty. Across the limits where start-up and the first "Start" begin to
-# work, in steps smaller than the plot's raster (1.4 MB), each run ends in one of three
-# ways: the first curve drawn as without a limit; the error display's message, with the
-# program still running; or one line "blackbody: ..." on stderr and status 1.
-#
-# Run by hand (PYTHONPATH=tests/support python3 tests/x11/short_of_memory.py BLACKBODY), not
-# yet part of the suite: at some limits Qt's own code still dies of a signal (in its X
-# connection and painting, outside the program's code) or leaves a window that takes no
-# input because Qt could not start its event-reading thread.
+# plot silently empty. Below the address space it needs, it says so in one line and ends
+# with status 1 before Qt starts (Qt, fontconfig and GLib do not survive failed
+# allocations); from there up, in steps smaller than the plot's raster (1.4 MB), each run
+# ends in one of three ways: the first curve drawn as without a limit; the error display's
+# message, with the program still running; or one line "blackbody: ..." on stderr and
+# status 1.
 import os
 import resource
 import signal
@@ -21,7 +18,7 @@ from main_window import BACKDROP, BLUE, MAIN, START, centre, on_screen, PLOT
 from processes import dies_with_parent
 
 STEP_KB = 256
-BELOW_KB = 1024     # swept below the least limit that starts
+BELOW_KB = 1024     # swept in fine steps below the required address space
 ABOVE_KB = 8 * 1024  # and above it
 
 
@@ -114,24 +111,30 @@ def one_run(desk, path, limit_kb, reference):
         err.close()
 
 
-def least_start(desk, path):
-    """The least limit (in KB, to STEP_KB) at which the program shows its windows."""
-    def starts(limit_kb):
-        process, err = start_limited(desk, path, limit_kb)
-        try:
-            return windows_up(desk, process) is not None
-        finally:
-            stop(process)
-            err.close()
-    low, high = 16 * 1024, 4 * 1024 * 1024
-    check(starts(high), f"the program does not start within {high} KB")
-    while high - low > STEP_KB:
-        middle = (low + high) // 2
-        if starts(middle):
-            high = middle
-        else:
-            low = middle
-    return high
+REQUIRED_KB = 384 * 1024  # the least address space the program runs in
+COARSE_KB = 4 * 1024      # steps below it, where the program only has to say so
+
+
+def refused(desk, path, limit_kb):
+    """True where the program ended at once with the one line for a too small address
+    space; False where it never ran: the dynamic loader could not map its libraries, or
+    their initialisers could not allocate."""
+    process, err = start_limited(desk, path, limit_kb)
+    try:
+        status = process.wait(timeout=20)
+        text = stderr_of(err)
+        if status == 127 and "error while loading shared libraries" in text:
+            return False
+        # Just above that, Qt's own initialisers can fail before the program runs at all.
+        if status == -signal.SIGABRT and "std::bad_alloc" in text and "blackbody:" not in text:
+            return False
+        expected = (f"blackbody: cannot start: the address space is limited to {limit_kb // 1024} MiB "
+                    f"(ulimit -v); at least {REQUIRED_KB // 1024} MiB is needed\n")
+        check(status == 1 and text == expected, f"status {status}, stderr {text!r}")
+        return True
+    finally:
+        stop(process)
+        err.close()
 
 
 def body(results):
@@ -150,10 +153,22 @@ def body(results):
                 stop(process)
                 err.close()
         reference = results.case("the first curve without a limit", reference_run, required=True)
-        least = results.case("the least limit that starts", lambda: least_start(desk, path), required=True)
-        print(f"    least limit that shows the windows: about {least} KB", flush=True)
+        # Below the required address space, from where the program's libraries can be
+        # mapped at all, every limit gets the one line.
+        def coarse():
+            loaded = [limit for limit in range(COARSE_KB, REQUIRED_KB - BELOW_KB, COARSE_KB)
+                      if refused(desk, path, limit)]
+            check(loaded, "the program never got to say why it cannot start")
+            check(loaded == list(range(loaded[0], REQUIRED_KB - BELOW_KB, COARSE_KB)),
+                  f"the libraries could not be mapped above {loaded[0]} KB")
+            return loaded
+        loaded = results.case("below the required address space, one line and status 1", coarse)
+        if loaded:
+            print(f"    refused from {loaded[0]} KB (below it the libraries cannot be mapped)", flush=True)
         seen = {}
-        for limit_kb in range(least - BELOW_KB, least + ABOVE_KB + 1, STEP_KB):
+        limits = list(range(REQUIRED_KB - BELOW_KB, REQUIRED_KB + ABOVE_KB + 1, STEP_KB))
+        limits += [512 * 1024, 1024 * 1024, 4 * 1024 * 1024]
+        for limit_kb in limits:
             outcome = results.case(f"ulimit -v {limit_kb}", lambda limit_kb=limit_kb:
                                    one_run(desk, path, limit_kb, reference))
             if outcome:
@@ -161,9 +176,10 @@ def body(results):
                 seen.setdefault(outcome.split(":")[0], []).append(limit_kb)
         print("    outcomes: " + "; ".join(f"{k} at {len(v)} limits ({min(v)}..{max(v)} KB)"
                                               for k, v in sorted(seen.items())), flush=True)
-        # The sweep reached the plot: some limit let the program start, yet not draw.
-        results.case("the sweep reached the first Start's own allocations",
-                     lambda: check("curve" in seen and len(seen) > 1, f"outcomes only {sorted(seen)}"))
+        # From the required address space up, the program runs and draws.
+        results.case("the required address space is enough for the first curve",
+                     lambda: check(all(limit in seen.get("curve", []) for limit in limits if limit >= REQUIRED_KB),
+                                   f"outcomes {seen}"))
 
 
 run(body)
