@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Label.h"
 
+#include "LayoutScale.h"
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -20,7 +22,7 @@ void TLabel::SetCaption(const QString &caption)
 void TLabel::SetFont(const FontSpec &stored)
 {
     symbolFace_ = IsSymbolFace(stored.face);
-    setFont(MakeFont(stored));
+    SetDesignedFont(this, MakeFont(stored));
     SetCaption(caption_);
 }
 
@@ -39,13 +41,58 @@ void TLabel::SetAlignment(TAlignment alignment)
     setAlignment(horizontal | Qt::AlignTop);
 }
 
+int TLabel::Left() const
+{
+    return DesignedGeometry(this).left();
+}
+
+int TLabel::Width() const
+{
+    return DesignedGeometry(this).width();
+}
+
+void TLabel::SetLeft(int left)
+{
+    QRect designed = DesignedGeometry(this);
+    designed.moveLeft(left);
+    SetDesignedGeometry(this, designed);
+    AutoSize();
+}
+
+bool TLabel::event(QEvent *event)
+{
+    if (event->type() == LayoutScaleChanged)
+        AutoSize();
+    return QLabel::event(event);
+}
+
+namespace {
+
+QSize TextSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    // horizontalAdvance keeps trailing spaces, which the readouts rely on.
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+
+// A rectangle of the given size in place of `rect`, keeping its right edge or its left.
+QRect Resized(const QRect &rect, QSize size, bool keepRight)
+{
+    const int left = keepRight ? rect.left() + rect.width() - size.width() : rect.left();
+    return QRect(QPoint(left, rect.top()), size);
+}
+
+} // namespace
+
+// Sized in the layout's pixels with the designed font; where the window is scaled, the
+// label shown is sized to its text at the scaled font, in the scaled place, for text
+// does not scale exactly with its font's size.
 void TLabel::AutoSize()
 {
-    const QFontMetrics metrics(font());
-    // horizontalAdvance keeps trailing spaces, which the readouts rely on.
-    const QSize size(metrics.horizontalAdvance(text()), metrics.height());
-    if (alignment_ == taRightJustify)
-        setGeometry(x() + width() - size.width(), y(), size.width(), size.height());
-    else
-        resize(size);
+    const bool keepRight = alignment_ == taRightJustify;
+    const QRect designed = Resized(DesignedGeometry(this), TextSize(DesignedFont(this), text()), keepRight);
+    SetDesignedGeometry(this, designed);
+    const double f = LayoutScaleOf(this);
+    if (f != 1.0)
+        setGeometry(Resized(ScaledRect(designed, f), TextSize(font(), text()), keepRight));
 }
