@@ -82,17 +82,40 @@ QRect Resized(const QRect &rect, QSize size, bool keepRight)
     return QRect(QPoint(left, rect.top()), size);
 }
 
+// How far a text's width may push its font's size away from the window's scale.
+const double MostWidthCorrection = 0.15;
+
 } // namespace
 
+// Hinting snaps each glyph's advance to whole pixels, so a hinted text's width jumps with
+// its font's size (Arial at 27 px is 204 px wide, at 26 px 186): the superscripts and
+// units placed beside it would no longer meet it. Scaled, a label's text is unhinted
+// across, at the size that gives it its designed width times f.
+QFont TLabel::ScaledTextFont(double f, int designedWidth) const
+{
+    QFont font = DesignedFont(this);
+    const int pixels = font.pixelSize();
+    if (pixels <= 0)
+        return ScaledFont(font, f);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    const int unhinted = QFontMetrics(font).horizontalAdvance(text());
+    double correction = unhinted > 0 && designedWidth > 0 ? double(designedWidth) / unhinted : 1.0;
+    correction = qBound(1 - MostWidthCorrection, correction, 1 + MostWidthCorrection);
+    // Qt sizes fonts in whole pixels only; points reach between them.
+    font.setPointSizeF(pixels * f * correction * 72.0 / logicalDpiY());
+    return font;
+}
+
 // Sized in the layout's pixels with the designed font; where the window is scaled, the
-// label shown is sized to its text at the scaled font, in the scaled place, for text
-// does not scale exactly with its font's size.
+// label shown is sized to its text at the font scaled for it, in the scaled place.
 void TLabel::AutoSize()
 {
     const bool keepRight = alignment_ == taRightJustify;
     const QRect designed = Resized(DesignedGeometry(this), TextSize(DesignedFont(this), text()), keepRight);
     SetDesignedGeometry(this, designed);
     const double f = LayoutScaleOf(this);
-    if (f != 1.0)
-        setGeometry(Resized(ScaledRect(designed, f), TextSize(font(), text()), keepRight));
+    if (f == 1.0)
+        return;
+    setFont(ScaledTextFont(f, designed.width()));
+    setGeometry(Resized(ScaledRect(designed, f), TextSize(font(), text()), keepRight));
 }

@@ -35,6 +35,7 @@ protected:
 
 private:
     void AutoSize();
+    QFont ScaledTextFont(double f, int designedWidth) const;
 
     QString caption_;
     bool symbolFace_ = false;
