@@ -122,8 +122,8 @@ void TForm::PlaceOn(QScreen *screen)
         frame.moveCenter(area.center());
         if (!work.contains(frame)) {
             frame.moveCenter(work.center());
-            // Where the work area is smaller still, the top right stays on it: the close
-            // box, and the heading.
+            // Where the work area is smaller still (on Wayland, where the window is not
+            // shrunk), the top right stays on it: the close box, and the heading.
             frame.moveLeft(qMin(qMax(frame.left(), work.left()), work.right() + 1 - frame.width()));
             frame.moveTop(qMax(work.top(), qMin(frame.top(), work.bottom() + 1 - frame.height())));
         }
