@@ -14,8 +14,8 @@ from main_window import BLUE, CLOSE_BOX, MAIN, PLOT, SIZE, START, WINDOW_RGB, ce
 from screenshots import check_same_pixels, settled_screenshot
 from window_checks import wait_main_active
 
-# name, window manager, screen width and height, Xft.dpi, sizes the screen changes to
-# while it runs, one after the other
+# name, window manager, screen width and height, Xft.dpi, changes while it runs, one after
+# the other: a size the screen changes to, or a panel started or ended
 CASES = [
     ("640x480 with openbox", "openbox", 640, 480, None, ()),
     ("640x480 with no window manager", "none", 640, 480, None, ()),
@@ -23,6 +23,7 @@ CASES = [
     ("1024x600 with a tint2 panel", "openbox_tint2", 1024, 600, None, ()),
     ("1024x640 with a tint2 panel", "openbox_tint2", 1024, 640, None, ()),
     ("portrait 600x800 while it runs, and back", "openbox", 1280, 1024, None, ((600, 800), (1280, 1024))),
+    ("800x600, a tint2 panel started while it runs, and ended", "openbox", 800, 600, None, ("panel", "no panel")),
     ("3840x2160 at 2x changed to 1920x1080 while it runs", "openbox", 3840, 2160, 192, ((1920, 1080),)),
 ]
 
@@ -123,6 +124,14 @@ def change_screen(desk, width, height):
     return True
 
 
+def change_panel(desk, starts):
+    if starts:
+        desk.start_panel()
+    else:
+        desk.stop_panel()
+    return True
+
+
 def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
     with Desktop(width, height, xft_dpi=xft_dpi, wm=wm) as desk:
         program = desk.start_program(path)
@@ -175,12 +184,17 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
         if not shown_at(""):
             return
         for change in changes:
-            where = f" at {change[0]}x{change[1]}"
-            if not results.case(f"{name}: the screen changes to {change[0]}x{change[1]}",
-                                lambda: change_screen(desk, *change)):
-                return
-            screen = change
-            if not shown_at(where):
+            if change in ("panel", "no panel"):
+                starts = change == "panel"
+                where = " with the panel" if starts else " without the panel"
+                done = results.case(f"{name}: the panel {'starts' if starts else 'ends'}",
+                                    lambda: change_panel(desk, starts))
+            else:
+                where = f" at {change[0]}x{change[1]}"
+                done = results.case(f"{name}: the screen changes to {change[0]}x{change[1]}",
+                                    lambda: change_screen(desk, *change))
+                screen = change
+            if not done or not shown_at(where):
                 return
         if reference is not None and state["f"] == 1 and state.get("started"):
             def unchanged():
