@@ -10,7 +10,7 @@
 # the program with status 0.
 from desktop import Desktop
 from harness import check, check_exit_status, program_path, run, wait_for
-from main_window import BLUE, CLOSE_BOX, MAIN, PLOT, SIZE, START, WINDOW_RGB, centre, on_screen, scaled
+from main_window import BLUE, CLOSE_BOX, RED, MAIN, PLOT, SIZE, START, WINDOW_RGB, centre, on_screen, scaled
 from screenshots import check_same_pixels, settled_screenshot
 from window_checks import wait_main_active
 
@@ -30,6 +30,11 @@ CASES = [
 # A pixel of a curve: near its colour in every channel. Scaled smoothly, the curve's edges
 # blend into the window's colour, its middle keeps the colour.
 CURVE_TOLERANCE = 24
+
+
+# The plot below the controls that stand on it (the slider's groove is blue too): the
+# first curve lies there whole.
+PLOT_BELOW_CONTROLS = (PLOT[0], 240, PLOT[2], PLOT[1] + PLOT[3] - 240)
 
 
 def fitted_scale(area):
@@ -73,10 +78,10 @@ def near(rgb, target):
     return all(abs(a - b) <= CURVE_TOLERANCE for a, b in zip(rgb, target))
 
 
-def curve_columns(shot, main, f):
-    """The columns of the shown plot with a pixel of the first curve's colour."""
-    x, y, w, h = on_screen(main, scaled(PLOT, f))
-    return {px - x for px in range(x, x + w) for py in range(y, y + h) if near(shot.pixel(px, py), BLUE)}
+def curve_columns(shot, main, f, rgb=BLUE):
+    """The columns of the shown plot with a pixel of a curve's colour."""
+    x, y, w, h = on_screen(main, scaled(PLOT_BELOW_CONTROLS, f))
+    return {px - x for px in range(x, x + w) for py in range(y, y + h) if near(shot.pixel(px, py), rgb)}
 
 
 def click_start(desk, main, f):
@@ -100,15 +105,37 @@ def check_curve(desk, main, f):
     return True
 
 
+def keyboard_reset_and_start(desk):
+    """From Start, which a click left focused: Tab to Reset and press it, back to Start
+    and press it."""
+    desk.key("Tab")
+    desk.key("space")
+    desk.key("shift+Tab")
+    desk.key("space")
+
+
+def check_keyboard(desk, main, f):
+    """The keyboard works as at 1: Reset and Start pressed by keys clear the plot and
+    draw the second curve, in the second colour."""
+    keyboard_reset_and_start(desk)
+    wait_for(lambda: (lambda shot: curve_columns(shot, main, f, RED) and not curve_columns(shot, main, f))(
+        desk.screenshot()), 5, "the plot cleared and the second curve drawn by keyboard")
+    return True
+
+
 def reference_run(path):
-    """The main window at 1280x1024, never shrunk, after one Start: its screenshot."""
+    """The main window at 1280x1024, never shrunk, after Start clicked, then Reset and
+    Start pressed by keys: its screenshot."""
     with Desktop(1280, 1024) as desk:
         program = desk.start_program(path)
         main = desk.wait_for_windows(program)[MAIN]
         wait_main_active(desk, main)
         desk.move_pointer_away()
         settled_screenshot(desk, 10, main.geometry, "the main window to finish drawing")
-        shot = click_start(desk, main, 1)
+        click_start(desk, main, 1)
+        keyboard_reset_and_start(desk)
+        wait_for(lambda: curve_columns(desk.screenshot(), main, 1, RED), 5, "the second curve")
+        shot = settled_screenshot(desk, 10, main.geometry, "the second curve to be drawn")
         check(program.running(), "the program ended")
         return shot.crop(*main.geometry)
 
@@ -177,8 +204,10 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
             # Start on a shrunk window draws its curve; each case clicks it once.
             if state["f"] < 1 and not state.get("started"):
                 state["started"] = True
-                return results.case(f"{name}{where}: Start at scale {state['f']:.3g} draws a continuous curve",
-                                    lambda: check_curve(desk, state["main"], state["f"]))
+                return (results.case(f"{name}{where}: Start at scale {state['f']:.3g} draws a continuous curve",
+                                     lambda: check_curve(desk, state["main"], state["f"]))
+                        and results.case(f"{name}{where}: Reset and Start pressed by keys clear the plot and draw the next curve",
+                                         lambda: check_keyboard(desk, state["main"], state["f"])))
             return True
 
         if not shown_at(""):
@@ -216,7 +245,7 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
 
 def body(results):
     path = program_path()
-    reference = results.case("reference: 1280x1024, after Start", lambda: reference_run(path))
+    reference = results.case("reference: 1280x1024, after Start, Reset and Start", lambda: reference_run(path))
     for args in CASES:
         case(results, path, reference or None, *args)
 
