@@ -66,14 +66,25 @@ int TImage::Height() const
     return DesignedGeometry(this).height();
 }
 
-// Scaled edge by edge, as the control is, and a pixel wider each way: smooth scaling
-// blends each shown pixel from its neighbours.
+// The control's size over its designed size: what the raster is scaled by on the screen.
+QSizeF TImage::ShownScale() const
+{
+    const QRect designed = DesignedGeometry(this);
+    const double f = LayoutScaleOf(this);
+    return QSizeF(designed.width() > 0 ? double(width()) / designed.width() : f,
+                  designed.height() > 0 ? double(height()) / designed.height() : f);
+}
+
+// A pixel wider each way than the scaled rectangle: smooth scaling blends each shown
+// pixel from its neighbours.
 QRect TImage::OnScreen(const QRect &rect) const
 {
-    const double f = LayoutScaleOf(this);
-    if (f == 1.0)
+    if (LayoutScaleOf(this) == 1.0)
         return rect;
-    return ScaledRect(rect, f).adjusted(-1, -1, 1, 1) & this->rect();
+    const QSizeF scale = ShownScale();
+    const QRectF shown(rect.x() * scale.width(), rect.y() * scale.height(), rect.width() * scale.width(),
+                       rect.height() * scale.height());
+    return shown.toAlignedRect().adjusted(-1, -1, 1, 1) & this->rect();
 }
 
 QRegion TImage::OnScreen(const QRegion &region) const
@@ -248,16 +259,14 @@ void TImage::paintEvent(QPaintEvent *event)
 // stays a continuous line in its colour.
 void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) const
 {
-    const double f = LayoutScaleOf(this);
-    if (f == 1.0) {
+    if (LayoutScaleOf(this) == 1.0) {
         painter.drawImage(rect, image, rect);
         return;
     }
-    const QRect designed = DesignedGeometry(this);
-    const double sx = designed.width() > 0 ? double(width()) / designed.width() : f;
-    const double sy = designed.height() > 0 ? double(height()) / designed.height() : f;
+    const QSizeF scale = ShownScale();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, image.width() * sx, image.height() * sy), image, QRectF(image.rect()));
+    painter.drawImage(QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image,
+                      QRectF(image.rect()));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)

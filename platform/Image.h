@@ -56,6 +56,7 @@ private:
     // The clear copy of the raster at the raster's size; false where it cannot be had.
     bool MakeShown();
     void RefreshShown(const QRect &rect);
+    QSizeF ShownScale() const;
     // The control's pixels that show a rectangle of the raster.
     QRect OnScreen(const QRect &rect) const;
     QRegion OnScreen(const QRegion &region) const;
