@@ -120,7 +120,7 @@ void TForm1::Button1Click()
     if (CurveColorIndex == CurveColorCount)
         CurveColorIndex = 0;
     DrawOnPlot([&] {
-        const std::vector<QPoint> points = SpectrumPolyline(T, IMG->height());
+        const std::vector<QPoint> points = SpectrumPolyline(T, IMG->Height());
         canvas->MoveTo(points.front().x(), points.front().y());
         for (auto it = points.begin() + 1; it != points.end(); ++it)
             canvas->LineTo(it->x(), it->y());
@@ -131,7 +131,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    DrawOnPlot([this] { IMG->Canvas()->FillRect(QRect(0, 0, IMG->width(), IMG->height())); });
+    DrawOnPlot([this] { IMG->Canvas()->FillRect(QRect(0, 0, IMG->Width(), IMG->Height())); });
     curvesShown_ = 0;
     DescribeResults(*this, curvesShown_);
     AnnouncePlotCleared(*this);

@@ -24,6 +24,13 @@ double FittingScale(double desktopScale, QSize designed, QSize workArea)
     return 1;
 }
 
+double ShrinkingScale(QSize designed, QSize workArea)
+{
+    if (designed.isEmpty() || workArea.isEmpty())
+        return 1;
+    return qMin(1.0, qMin(double(workArea.width()) / designed.width(), double(workArea.height()) / designed.height()));
+}
+
 namespace {
 
 // Qt's own global factor (QT_SCALE_FACTOR), which multiplies every screen's ratio.

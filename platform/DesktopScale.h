@@ -16,6 +16,10 @@ int WholeScale(double desktopScale);
 // the whole scale, lowered until the window fits, never below 1.
 double FittingScale(double desktopScale, QSize designed, QSize workArea);
 
+// Where even a scale of 1 leaves a window of `designed` pixels larger than `workArea`, the
+// largest scale below 1 at which it fits; else 1.
+double ShrinkingScale(QSize designed, QSize workArea);
+
 // Sets the device pixel ratio of `screen` so that a window of `designed` pixels fits its
 // work area at the desktop's scale, rounded as above (X11; on Wayland the compositor's
 // output scale stands). Returns whether the ratio changed.

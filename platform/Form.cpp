@@ -3,6 +3,7 @@
 
 #include "DesktopScale.h"
 #include "EventHandler.h"
+#include "LayoutScale.h"
 #include "LightPalette.h"
 #include "WindowManager.h"
 #include "X11Background.h"
@@ -38,6 +39,18 @@ void TForm::SetCaption(const QString &caption)
 {
     caption_ = caption;
     setWindowRole(caption);
+}
+
+void TForm::SetLayoutScale(double f)
+{
+    ApplyLayoutScale(this, f);
+    if (designedSize_.isEmpty())
+        return;
+    const QSize shown = ScaledRect(QRect(QPoint(), designedSize_), f).size();
+    if (borderStyle_ == bsNone)
+        setFixedSize(shown);
+    else
+        resize(shown);
 }
 
 void TForm::Show()
@@ -99,13 +112,18 @@ void TForm::PlaceOn(QScreen *screen)
         // A frameless window cannot be dragged: what a panel covers or the screen cuts off
         // would be lost, so where the centre does not keep it inside the work area, it
         // goes into the work area.
+        const QRect work = screen->availableGeometry();
+        // Where the screen's work area cannot hold the window even at a scale of 1 (a
+        // 640x480 projector, a netbook's panel), the window is shown smaller, to fit it.
+        // A Wayland compositor scales its outputs itself, and the work area is not known.
+        if (QGuiApplication::platformName() != QLatin1String("wayland"))
+            SetLayoutScale(ShrinkingScale(designedSize_, work.size()));
         QRect frame(QPoint(), size());
         frame.moveCenter(area.center());
-        const QRect work = screen->availableGeometry();
         if (!work.contains(frame)) {
             frame.moveCenter(work.center());
-            // Where the work area is smaller still, the top right stays on it: the close
-            // box, and the heading.
+            // Where the work area is smaller still (on Wayland, where the window is not
+            // shrunk), the top right stays on it: the close box, and the heading.
             frame.moveLeft(qMin(qMax(frame.left(), work.left()), work.right() + 1 - frame.width()));
             frame.moveTop(qMax(work.top(), qMin(frame.top(), work.bottom() + 1 - frame.height())));
         }

@@ -32,6 +32,9 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetFont(const FontSpec &stored) { setFont(MakeFont(stored)); }
+    // Shows the window and its controls at scale f (at most 1) of their designed sizes,
+    // which they keep (LayoutScale.h); at 1 exactly as designed.
+    void SetLayoutScale(double f);
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }

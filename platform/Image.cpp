@@ -2,6 +2,7 @@
 #include "Image.h"
 
 #include "EventHandler.h"
+#include "LayoutScale.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,7 +19,7 @@ TImage::~TImage() = default;
 QImage &TImage::Raster()
 {
     if (raster_.isNull()) {
-        QImage raster(qMax(1, width()), qMax(1, height()), QImage::Format_RGB32);
+        QImage raster(qMax(1, Width()), qMax(1, Height()), QImage::Format_RGB32);
         if (raster.isNull())
             throw std::bad_alloc();
         raster.fill(Qt::white);
@@ -46,8 +47,54 @@ void TImage::SetPicture(const QImage &picture)
     raster_ = picture.convertToFormat(QImage::Format_RGB32);
     stale_ = QRegion(raster_.rect());
     if (autoSize_)
-        resize(raster_.size());
+        FitToPicture();
     update();
+}
+
+void TImage::FitToPicture()
+{
+    SetDesignedGeometry(this, QRect(DesignedGeometry(this).topLeft(), raster_.size()));
+}
+
+int TImage::Width() const
+{
+    return DesignedGeometry(this).width();
+}
+
+int TImage::Height() const
+{
+    return DesignedGeometry(this).height();
+}
+
+// The control's size over its designed size: what the raster is scaled by on the screen.
+QSizeF TImage::ShownScale() const
+{
+    const QRect designed = DesignedGeometry(this);
+    const double f = LayoutScaleOf(this);
+    return QSizeF(designed.width() > 0 ? double(width()) / designed.width() : f,
+                  designed.height() > 0 ? double(height()) / designed.height() : f);
+}
+
+// A pixel wider each way than the scaled rectangle: smooth scaling blends each shown
+// pixel from its neighbours.
+QRect TImage::OnScreen(const QRect &rect) const
+{
+    if (LayoutScaleOf(this) == 1.0)
+        return rect;
+    const QSizeF scale = ShownScale();
+    const QRectF shown(rect.x() * scale.width(), rect.y() * scale.height(), rect.width() * scale.width(),
+                       rect.height() * scale.height());
+    return shown.toAlignedRect().adjusted(-1, -1, 1, 1) & this->rect();
+}
+
+QRegion TImage::OnScreen(const QRegion &region) const
+{
+    if (LayoutScaleOf(this) == 1.0)
+        return region;
+    QRegion shown;
+    for (const QRect &rect : region)
+        shown += OnScreen(rect);
+    return shown;
 }
 
 const QImage &TImage::Picture()
@@ -62,7 +109,7 @@ void TImage::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     if (autoSize_ && !raster_.isNull())
-        resize(raster_.size());
+        FitToPicture();
 }
 
 void TImage::SetTransparent(bool transparent)
@@ -131,7 +178,7 @@ void TImage::Changed(const QRect &rect)
         return;
     if (changes_.empty()) {
         QCoreApplication::postEvent(this, new QEvent(CommitChangesEvent), Qt::HighEventPriority);
-        update(clipped);
+        update(OnScreen(clipped));
     }
     changes_.push_back(clipped);
 }
@@ -143,7 +190,7 @@ void TImage::CommitChanges()
     const QRegion region = Coalesced(changes_);
     changes_.clear();
     stale_ += region;
-    update(region);
+    update(OnScreen(region));
 }
 
 bool TImage::event(QEvent *event)
@@ -183,7 +230,7 @@ void TImage::paintEvent(QPaintEvent *event)
     CommitChanges();
     QPainter painter(this);
     if (!transparent_) {
-        painter.drawImage(event->rect(), raster_, event->rect());
+        Paint(painter, event->rect(), raster_);
         return;
     }
     // Drawing can change the key itself: then every pixel is judged anew.
@@ -205,7 +252,21 @@ void TImage::paintEvent(QPaintEvent *event)
             RefreshShown(rect);
         stale_ = QRegion();
     }
-    painter.drawImage(event->rect(), shown_, event->rect());
+    Paint(painter, event->rect(), shown_);
+}
+
+// At the window's scale, the raster in the control's place, smoothly scaled: a curve
+// stays a continuous line in its colour.
+void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) const
+{
+    if (LayoutScaleOf(this) == 1.0) {
+        painter.drawImage(rect, image, rect);
+        return;
+    }
+    const QSizeF scale = ShownScale();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image,
+                      QRectF(image.rect()));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)

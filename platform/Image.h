@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // An image control: shows a picture at its top left, optionally sizing itself to it,
-// optionally transparent, and offers a canvas that draws into its raster.
+// optionally transparent, and offers a canvas that draws into its raster. Its raster is
+// in the layout's pixels; where the window is scaled (LayoutScale.h) it is shown scaled.
 #pragma once
 
 #include "Canvas.h"
@@ -11,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QPainter;
 
 class TImage : public QWidget
 {
@@ -34,6 +37,11 @@ public:
     // control's size, made when it is first drawn on, read or shown opaque.
     TCanvas *Canvas();
 
+    // The control's size in the layout's pixels, whatever the window's scale: the size of
+    // a canvas's raster.
+    int Width() const;
+    int Height() const;
+
     std::function<void()> OnClick;
 
 protected:
@@ -48,6 +56,12 @@ private:
     // The clear copy of the raster at the raster's size; false where it cannot be had.
     bool MakeShown();
     void RefreshShown(const QRect &rect);
+    QSizeF ShownScale() const;
+    // The control's pixels that show a rectangle of the raster.
+    QRect OnScreen(const QRect &rect) const;
+    QRegion OnScreen(const QRegion &region) const;
+    void FitToPicture();
+    void Paint(QPainter &painter, const QRect &rect, const QImage &image) const;
 
     QImage raster_;
     QImage shown_;               // the raster as painted: the key colour turned clear

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A text label that sizes itself to its text and font whenever either changes, so its
-// width is current as soon as the text is set.
+// width is current as soon as the text is set. Its place and size are in the layout's
+// pixels (LayoutScale.h), measured with its designed font, whatever the window's scale.
 #pragma once
 
 #include "Fonts.h"
@@ -25,12 +26,16 @@ public:
     // A right-aligned label keeps its right edge when it resizes.
     void SetAlignment(TAlignment alignment);
 
-    int Left() const { return x(); }
-    int Width() const { return width(); }
-    void SetLeft(int left) { move(left, y()); }
+    int Left() const;
+    int Width() const;
+    void SetLeft(int left);
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     void AutoSize();
+    QFont ScaledTextFont(double f, int designedWidth) const;
 
     QString caption_;
     bool symbolFace_ = false;

@@ -6,6 +6,7 @@
 #include "Image.h"
 #include "JpegPicture.h"
 #include "Label.h"
+#include "LayoutScale.h"
 #include "Shape.h"
 #include "TrackBar.h"
 
@@ -54,7 +55,7 @@ std::function<void()> Handler(TForm *form, const char *name)
 template <class T> T *NewControl(TForm *form, const ControlRow &row)
 {
     auto *control = new T(form);
-    control->setGeometry(row.left, row.top, row.width, row.height);
+    SetDesignedGeometry(control, QRect(row.left, row.top, row.width, row.height));
     return control;
 }
 

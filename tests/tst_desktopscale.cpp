@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The desktop's scale in whole device pixels: rounded half down, then lowered until the
-// window fits the screen's work area.
+// window fits the screen's work area; below 1 where even 1 does not fit.
 #include "DesktopScale.h"
 
 #include <QTest>
@@ -14,6 +14,8 @@ private slots:
     void wholeScale();
     void fittingScale_data();
     void fittingScale();
+    void shrinkingScale_data();
+    void shrinkingScale();
 };
 
 void DesktopScaleTest::wholeScale_data()
@@ -59,6 +61,32 @@ void DesktopScaleTest::fittingScale()
     QFETCH(QSize, workArea);
     QFETCH(double, scale);
     QCOMPARE(FittingScale(desktop, QSize(800, 600), workArea), scale);
+}
+
+void DesktopScaleTest::shrinkingScale_data()
+{
+    QTest::addColumn<QSize>("workArea");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("800x600 fits") << QSize(800, 600) << 1.0 << QSize(800, 600);
+    QTest::newRow("1280x1024 fits") << QSize(1280, 1024) << 1.0 << QSize(800, 600);
+    QTest::newRow("640x480") << QSize(640, 480) << 0.8 << QSize(640, 480);
+    QTest::newRow("portrait 600x800") << QSize(600, 800) << 0.75 << QSize(600, 450);
+    QTest::newRow("1024x600 less a 30 px panel") << QSize(1024, 570) << 0.95 << QSize(760, 570);
+    QTest::newRow("800x600 less a 30 px panel") << QSize(800, 570) << 0.95 << QSize(760, 570);
+    QTest::newRow("1024x600 less a 31 px panel") << QSize(1024, 569) << 569.0 / 600 << QSize(759, 569);
+    QTest::newRow("no work area known") << QSize() << 1.0 << QSize(800, 600);
+}
+
+void DesktopScaleTest::shrinkingScale()
+{
+    QFETCH(QSize, workArea);
+    QFETCH(double, scale);
+    QFETCH(QSize, window);
+    const double f = ShrinkingScale(QSize(800, 600), workArea);
+    QCOMPARE(f, scale);
+    const QSize shown(qRound(800 * f), qRound(600 * f));
+    QCOMPARE(shown, window);
 }
 
 QTEST_GUILESS_MAIN(DesktopScaleTest)

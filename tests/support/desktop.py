@@ -194,6 +194,20 @@ class Desktop(Started):
                 return self.work_area()[3] < self.height
             wait_for(strut, 20, f"the task bar of {self.wm}")
 
+    def start_panel(self, argv=("tint2",)):
+        """A panel started while programs run (tint2 at the bottom by default), once it
+        keeps its strip of the screen."""
+        check(self._panel is None, "a panel runs already")
+        self._panel = self._start_helper(list(argv), self.env, "panel.log")
+        wait_for(lambda: self.work_area()[3] < self.height, 20, "the panel to keep its strip")
+
+    def stop_panel(self):
+        """Ends the panel; the window manager gives its strip back."""
+        check(self._panel is not None, "no panel runs")
+        end_group(self._panel)
+        self._panel = None
+        wait_for(lambda: self.work_area()[3] == self.height, 20, "the panel's strip to be given back")
+
     def wm_running(self):
         return self._wm is not None and self._wm.poll() is None
 

@@ -28,6 +28,14 @@ TEMPERATURE_CAPTION = (504, 0, 90, 32)
 TEMPERATURE_READOUT = (510, 37, 56, 25)
 
 
+def scaled(rect, f):
+    """A rectangle of the layout as a window shown at scale f has it: each edge scaled and
+    rounded half up, as the program does."""
+    x, y, width, height = rect
+    left, top = int(x * f + 0.5), int(y * f + 0.5)
+    return (left, top, int((x + width) * f + 0.5) - left, int((y + height) * f + 0.5) - top)
+
+
 def on_screen(window, rect):
     """A rectangle of the window (x, y, width, height) in screen coordinates."""
     x, y, width, height = rect

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Screens and settings that would scale a window: a 640x480 screen, 192 dpi with Xft.dpi
-# 192, and a user's Qt scaling settings (QT_SCALE_FACTOR=2 and friends, 4x together, too
-# large for the screen). The main window stays 800x600 and draws exactly as on a plain
-# 96 dpi screen, fonts at their stored pixel sizes; on a screen smaller than the window,
-# the part that shows is the same.
+# Screens and settings that would scale a window: 192 dpi with Xft.dpi 192, and a user's
+# Qt scaling settings (QT_SCALE_FACTOR=2 and friends, 4x together, too large for the
+# screen). The main window draws exactly as on a plain 96 dpi screen of its size, fonts at
+# their stored pixel sizes: 800x600, or on a 640x480 screen, which cannot hold that, the
+# window shrunk to 640x480 exactly as on a plain 640x480 screen.
 # (pixel_density.py covers 192 dpi on a large screen.)
 from desktop import Desktop
 from harness import check, program_path, run
@@ -21,11 +21,17 @@ QT_SCALING = {
     "QT_SCALE_FACTOR_ROUNDING_POLICY": "PassThrough",
 }
 
+# The plain 96 dpi screens the cases are compared with: screen width and height, and the
+# main window's size there.
+REFERENCES = {
+    "1280x1024": (1280, 1024, (800, 600)),
+    "640x480": (640, 480, (640, 480)),
+}
+
 CASES = [
-    # name, screen width, height, dpi (also Xft.dpi), environment
-    ("640x480 screen", 640, 480, 96, {}),
-    ("QT_SCALE_FACTOR=2 and the other Qt scaling settings", 1280, 1024, 96, QT_SCALING),
-    ("640x480 screen at 192 dpi with Qt scaling settings", 640, 480, 192, QT_SCALING),
+    # name, screen width, height, dpi (also Xft.dpi), environment, reference
+    ("QT_SCALE_FACTOR=2 and the other Qt scaling settings", 1280, 1024, 96, QT_SCALING, "1280x1024"),
+    ("640x480 screen at 192 dpi with Qt scaling settings", 640, 480, 192, QT_SCALING, "640x480"),
 ]
 
 
@@ -55,21 +61,29 @@ def visible_part(main, shot):
 
 def body(results):
     path = program_path()
-    reference = results.case("reference: 1280x1024 at 96 dpi",
-                             lambda: capture(path, 1280, 1024, 96, {}), required=True)
-    ref_main, ref_shot = reference
+    references = {}
+    for key, (width, height, size) in REFERENCES.items():
+        got = results.case(f"reference: {key} at 96 dpi", lambda: capture(path, width, height, 96, {}),
+                           required=True)
 
-    for name, width, height, dpi, env in CASES:
+        def reference_size(main=got[0], size=size):
+            check((main.width, main.height) == size, f"the main window is {main.width}x{main.height}, not "
+                                                     f"{size[0]}x{size[1]}")
+        results.case(f"reference: {key} at 96 dpi: main window {size[0]}x{size[1]}", reference_size)
+        references[key] = got + (size,)
+
+    for name, width, height, dpi, env, reference in CASES:
         got = results.case(f"{name}: starts", lambda: capture(path, width, height, dpi, env))
         if not got:
             continue
         main, shot = got
+        ref_main, ref_shot, want = references[reference]
 
-        def size(main=main):
-            check((main.width, main.height) == (800, 600),
-                  f"the main window is {main.width}x{main.height}, not 800x600")
+        def size(main=main, want=want):
+            check((main.width, main.height) == want,
+                  f"the main window is {main.width}x{main.height}, not {want[0]}x{want[1]}")
 
-        def same_pixels(main=main, shot=shot):
+        def same_pixels(main=main, shot=shot, ref_main=ref_main, ref_shot=ref_shot):
             x, y, w, h = visible_part(main, shot)
             check(w >= 400 and h >= 300, f"only {w}x{h} of the window is on the screen")
             ours = shot.crop(main.x + x, main.y + y, w, h)
@@ -79,8 +93,9 @@ def body(results):
             check(dark > 500, f"only {dark} dark pixels in the compared part")
             check_same_pixels(ours, theirs, "96 dpi", origin=(x, y))
 
-        results.case(f"{name}: main window 800x600", size)
-        results.case(f"{name}: drawn as at 96 dpi, fonts at their stored sizes", same_pixels)
+        results.case(f"{name}: main window {want[0]}x{want[1]}", size)
+        results.case(f"{name}: drawn as at 96 dpi on a {reference} screen, fonts at their stored sizes",
+                     same_pixels)
 
 
 run(body)
