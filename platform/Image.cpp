@@ -72,7 +72,7 @@ QSizeF TImage::ShownScale() const
     const QRect designed = DesignedGeometry(this);
     const double f = LayoutScaleOf(this);
     return QSizeF(designed.width() > 0 ? double(width()) / designed.width() : f,
-                  designed.height() > 0 ? double(height()) / designed.height() : f);
+        designed.height() > 0 ? double(height()) / designed.height() : f);
 }
 
 // A pixel wider each way than the scaled rectangle: smooth scaling blends each shown
@@ -83,7 +83,7 @@ QRect TImage::OnScreen(const QRect &rect) const
         return rect;
     const QSizeF scale = ShownScale();
     const QRectF shown(rect.x() * scale.width(), rect.y() * scale.height(), rect.width() * scale.width(),
-                       rect.height() * scale.height());
+        rect.height() * scale.height());
     return shown.toAlignedRect().adjusted(-1, -1, 1, 1) & this->rect();
 }
 
@@ -265,8 +265,8 @@ void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) co
     }
     const QSizeF scale = ShownScale();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image,
-                      QRectF(image.rect()));
+    painter.drawImage(
+        QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image, QRectF(image.rect()));
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *event)

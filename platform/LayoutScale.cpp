@@ -100,8 +100,8 @@ void ApplyLayoutScale(QWidget *window, double f)
         window->setProperty(FontProperty, window->font());
         for (QWidget *control : controls) {
             control->setProperty(GeometryProperty, control->geometry());
-            control->setProperty(FontProperty,
-                                 control->testAttribute(Qt::WA_SetFont) ? QVariant(control->font()) : QVariant());
+            control->setProperty(
+                FontProperty, control->testAttribute(Qt::WA_SetFont) ? QVariant(control->font()) : QVariant());
         }
     }
     window->setProperty(ScaleProperty, f);

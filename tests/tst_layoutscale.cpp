@@ -76,11 +76,11 @@ void LayoutScaleTest::scaledAndBack()
             // left (right, for a right-aligned one) and top.
             const bool right = control->objectName() == QLatin1String("Label14");
             QVERIFY2((right ? got.right() == want.right() : got.left() == want.left()) && got.top() == want.top(),
-                     qPrintable(where));
+                qPrintable(where));
             QVERIFY2(qAbs(got.width() - want.width()) <= LabelWidthSlack, qPrintable(where));
             QVERIFY2(control->font().pixelSize() < designed[control->objectName()].font.pixelSize()
-                         || control->font().pointSizeF() > 0,
-                     qPrintable(where));
+                    || control->font().pointSizeF() > 0,
+                qPrintable(where));
         }
     }
     form->SetLayoutScale(1);
