@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include "DesktopScale.h"
-
 #include "EventHandler.h"
 #include "Fonts.h"
 #include "MemoryReserve.h"
+#include "ScaledStyle.h"
 #include "WindowManager.h"
 
 #include <QApplication>
@@ -208,7 +207,7 @@ void TApplication::Initialize()
     for (const HeldMessage &held : std::as_const(startupMessages))
         previousHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()), held.text);
     startupMessages.clear();
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new TScaledStyle);
     // The main form's close ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     // Left alone, the program should not wake up at all. Qt blends large images on its
@@ -230,10 +229,6 @@ void TApplication::AddForm(TForm *form)
         // Owned by the main form in the window system's sense only: kept in front of it,
         // no task-bar entry of its own, yet not a Qt child that it would take down.
         TForm *main = forms_.front();
-        // The screen's scale is chosen before the first native window exists, so that no
-        // window is made at one scale and shown at another.
-        if (form->Centred())
-            FitScreenScale(QGuiApplication::primaryScreen(), form->size());
         form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         main->winId();
         form->winId();

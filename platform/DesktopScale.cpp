@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "DesktopScale.h"
 
+#include "DesktopDpi.h"
+
 #include <QGuiApplication>
-#include <QHash>
 #include <QScreen>
-#include <QtGui/private/qhighdpiscaling_p.h>
-#include <QtGui/qpa/qplatformscreen.h>
 #include <cmath>
 
 int WholeScale(double desktopScale)
@@ -31,47 +30,83 @@ double ShrinkingScale(QSize designed, QSize workArea)
     return qMin(1.0, qMin(double(workArea.width()) / designed.width(), double(workArea.height()) / designed.height()));
 }
 
+double WindowScale(double desktopScale, QSize designed, QSize workArea)
+{
+    const double whole = FittingScale(desktopScale, designed, workArea);
+    return whole > 1 ? whole : ShrinkingScale(designed, workArea);
+}
+
 namespace {
 
-// Qt's own global factor (QT_SCALE_FACTOR), which multiplies every screen's ratio.
-double GlobalFactor()
+std::optional<double> PositiveNumber(const QString &text)
 {
     bool ok = false;
-    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
-    return ok && factor > 0 ? factor : 1.0;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok && value > 0 && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 } // namespace
 
-bool FitScreenScale(QScreen *screen, QSize designed)
+ScaleVariables ReadScaleVariables(
+    const QByteArray &scaleFactor, const QByteArray &screenFactors, const QByteArray &enableHighDpiScaling)
 {
-    // A Wayland compositor gives its output scale as the device pixel ratio, and Qt draws
-    // a buffer of that scale itself; Qt's own factor is only for the X11 desktop's.
-    if (!screen || !screen->handle() || QGuiApplication::platformName() == QLatin1String("wayland"))
-        return false;
-    // The desktop's scale as Qt found it, before this program first set its own; kept per
-    // screen, for a screen is fitted again whenever its size or work area changes.
-    static QHash<QString, double> desktopScales;
-    const QString name = screen->name();
-    auto known = desktopScales.constFind(name);
-    if (known == desktopScales.cend())
-        known = desktopScales.insert(name, screen->devicePixelRatio());
-    const QSize workArea = screen->handle()->availableGeometry().size();
-    const double wanted = FittingScale(*known, designed, workArea);
-    // Geometry events that Qt queued at the old scale can arrive after a new one was set,
-    // and leave the screen's logical size in the old one's terms: set the scale again.
-    const QSizeF native = screen->handle()->geometry().size();
-    const QSizeF logical = screen->geometry().size();
-    const bool stale = qAbs(native.width() / screen->devicePixelRatio() - logical.width()) > 1
-        || qAbs(native.height() / screen->devicePixelRatio() - logical.height()) > 1;
-    if (qFuzzyCompare(wanted, screen->devicePixelRatio()) && !stale)
-        return false;
-    // Qt has no public call for this: a screen's own factor, which replaces the one it
-    // took from the desktop's dots per inch and multiplies with QT_SCALE_FACTOR.
-    const double factor = wanted / GlobalFactor();
-    // Qt looks at the screens' own factors only once one other than 1 was set.
-    if (qFuzzyCompare(factor, 1.0))
-        QHighDpiScaling::setScreenFactor(screen, 2);
-    QHighDpiScaling::setScreenFactor(screen, factor);
-    return true;
+    ScaleVariables variables;
+    variables.globalFactor = PositiveNumber(QString::fromLatin1(scaleFactor)).value_or(1.0);
+    variables.screenFactors = QString::fromLocal8Bit(screenFactors);
+    variables.dotsPerInchCount = enableHighDpiScaling.trimmed() != "0";
+    return variables;
+}
+
+std::optional<double> ScreenFactor(const QString &list, const QString &screenName, int screenIndex)
+{
+    const QStringList entries = list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    int index = 0;
+    for (const QString &entry : entries) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        if (equals >= 0) {
+            if (entry.left(equals).trimmed() == screenName)
+                return PositiveNumber(entry.mid(equals + 1));
+        } else if (index++ == screenIndex) {
+            return PositiveNumber(entry);
+        }
+    }
+    return std::nullopt;
+}
+
+double DesktopScale(const ScaleVariables &variables, double dotsPerInch, const QString &screenName, int screenIndex)
+{
+    const std::optional<double> own = ScreenFactor(variables.screenFactors, screenName, screenIndex);
+    const double screenFactor = own ? *own : variables.dotsPerInchCount ? dotsPerInch / 96 : 1.0;
+    return variables.globalFactor * screenFactor;
+}
+
+namespace {
+
+std::optional<ScaleVariables> takenOver;
+
+} // namespace
+
+void TakeOverDesktopScale()
+{
+    takenOver = ReadScaleVariables(
+        qgetenv("QT_SCALE_FACTOR"), qgetenv("QT_SCREEN_SCALE_FACTORS"), qgetenv("QT_ENABLE_HIGHDPI_SCALING"));
+    // Qt's documented switches: no factor of its own from the screens, none from the
+    // session. Qt rounds the factors it takes from the screens by another rule than the
+    // ones from the variables, and cannot change them once it runs.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+double DesktopScaleOf(QScreen *screen)
+{
+    if (!takenOver || !screen || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return 1;
+    return DesktopScale(*takenOver, DesktopDpi(), screen->name(), int(QGuiApplication::screens().indexOf(screen)));
+}
+
+void WatchDesktopScale(QObject *context, const std::function<void()> &changed)
+{
+    if (takenOver)
+        WatchDesktopDpi(context, changed);
 }

@@ -11,7 +11,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMetaObject>
 #include <QScreen>
 #include <QWindow>
 
@@ -68,6 +67,10 @@ void TForm::Show()
         if (QScreen *screen = QGuiApplication::primaryScreen())
             PlaceOn(screen);
         connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm::ScreenRemoved);
+        // A centred window is shown at the desktop's scale, which the desktop's settings
+        // may change while the program runs.
+        if (Centred())
+            WatchDesktopScale(this, [this] { ScreenResized(); });
         LetServerPaint(this, color_);
         checkFirstPlace_ = position_ == poScreenCenter && windowState_ == wsNormal;
     }
@@ -113,11 +116,11 @@ void TForm::PlaceOn(QScreen *screen)
         // would be lost, so where the centre does not keep it inside the work area, it
         // goes into the work area.
         const QRect work = screen->availableGeometry();
-        // Where the screen's work area cannot hold the window even at a scale of 1 (a
-        // 640x480 projector, a netbook's panel), the window is shown smaller, to fit it.
+        // The desktop's scale in whole pixels, fitted to the work area; where even 1 does not
+        // fit (a 640x480 projector, a netbook's panel), the window is shown smaller.
         // A Wayland compositor scales its outputs itself, and the work area is not known.
         if (QGuiApplication::platformName() != QLatin1String("wayland"))
-            SetLayoutScale(ShrinkingScale(designedSize_, work.size()));
+            SetLayoutScale(WindowScale(DesktopScaleOf(screen), designedSize_, work.size()));
         QRect frame(QPoint(), size());
         frame.moveCenter(area.center());
         if (!work.contains(frame)) {
@@ -133,41 +136,15 @@ void TForm::PlaceOn(QScreen *screen)
         movesUndone_ = frame.width() > work.width() || frame.height() > work.height() ? 0 : MovesToUndo;
         centre_ = frame.topLeft();
         move(centre_);
-        // After a change of the screen's scale the window's logical place may be the same
-        // while its device pixels are not: set them through the window itself.
-        if (isVisible() && windowHandle()) {
-            windowHandle()->setGeometry(QRect(centre_, size()));
-            // Drawn afresh at the new scale once Qt has its new backing store.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    for (QWidget *child : findChildren<QWidget *>())
-                        child->update();
-                    update();
-                },
-                Qt::QueuedConnection);
-        }
     }
 }
 
+// The scale is chosen again for the new size, work area or desktop scale, by the same rule.
 void TForm::ScreenResized()
 {
     // Window managers maximise their maximised windows anew by themselves.
     if (!isVisible() || !screen_)
         return;
-    // The scale is chosen again for the new size or work area, by the same rule. Qt takes
-    // in a new scale for its screens and windows later, in its own events: the window is
-    // placed once that is done.
-    if (Centred() && FitScreenScale(screen_, designedSize_)) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (screen_)
-                    PlaceOn(screen_);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
     if (!(windowState_ == wsMaximized && WindowManagerRuns()))
         PlaceOn(screen_);
 }

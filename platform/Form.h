@@ -32,14 +32,14 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetFont(const FontSpec &stored) { setFont(MakeFont(stored)); }
-    // Shows the window and its controls at scale f (at most 1) of their designed sizes,
-    // which they keep (LayoutScale.h); at 1 exactly as designed.
+    // Shows the window and its controls at scale f of their designed sizes, which they
+    // keep (LayoutScale.h): a whole number, or below 1; at 1 exactly as designed.
     void SetLayoutScale(double f);
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
     TWindowState WindowState() const { return windowState_; }
-    // A window of its own size in the middle of the screen; the screen's scale is fitted
-    // to it, and it to the screen's work area.
+    // A window of its own size in the middle of the screen, shown at the desktop's scale
+    // fitted to the screen's work area.
     bool Centred() const { return position_ == poScreenCenter && windowState_ == wsNormal; }
 
     // Shows the window as its settings say; the first show places it on the primary

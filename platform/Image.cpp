@@ -255,16 +255,18 @@ void TImage::paintEvent(QPaintEvent *event)
     Paint(painter, event->rect(), shown_);
 }
 
-// At the window's scale, the raster in the control's place, smoothly scaled: a curve
-// stays a continuous line in its colour.
+// At the window's scale, the raster in the control's place: at a whole scale each pixel
+// as a block of device pixels, below 1 smoothly scaled, so that a curve stays a
+// continuous line in its colour.
 void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) const
 {
-    if (LayoutScaleOf(this) == 1.0) {
+    const double f = LayoutScaleOf(this);
+    if (f == 1.0) {
         painter.drawImage(rect, image, rect);
         return;
     }
     const QSizeF scale = ShownScale();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !WholeScaleAbove1(f));
     painter.drawImage(
         QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image, QRectF(image.rect()));
 }

@@ -3,6 +3,11 @@
 
 #include "LayoutScale.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <cmath>
+
 TLabel::TLabel(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
@@ -82,32 +87,61 @@ QRect Resized(const QRect &rect, QSize size, bool keepRight)
     return QRect(QPoint(left, rect.top()), size);
 }
 
-// How far a text's width may push its font's size away from the window's scale.
-const double MostWidthCorrection = 0.15;
-
 } // namespace
 
-// Hinting snaps each glyph's advance to whole pixels, so a hinted text's width jumps with
-// its font's size (Arial at 27 px is 204 px wide, at 26 px 186): the superscripts and
-// units placed beside it would no longer meet it. Scaled, a label's text is unhinted
-// across, at the size that gives it its designed width times f.
-QFont TLabel::ScaledTextFont(double f, int designedWidth) const
+// Hinting snaps each glyph's advance to whole pixels, so a text's width, and where each
+// of its glyphs stands, jump with its font's size (Arial at 27 px is 204 px wide, at
+// 26 px 186): the superscripts and units placed beside and above it would no longer meet
+// it, or would cover its glyphs. Scaled, a label's text is drawn at its font scaled by f,
+// hinted only vertically, each glyph where the designed font puts it times f.
+QFont TLabel::ScaledTextFont(double f) const
 {
     QFont font = DesignedFont(this);
     const int pixels = font.pixelSize();
     if (pixels <= 0)
         return ScaledFont(font, f);
     font.setHintingPreference(QFont::PreferVerticalHinting);
-    const int unhinted = QFontMetrics(font).horizontalAdvance(text());
-    double correction = unhinted > 0 && designedWidth > 0 ? double(designedWidth) / unhinted : 1.0;
-    correction = qBound(1 - MostWidthCorrection, correction, 1 + MostWidthCorrection);
     // Qt sizes fonts in whole pixels only; points reach between them.
-    font.setPointSizeF(pixels * f * correction * 72.0 / logicalDpiY());
+    font.setPointSizeF(pixels * f * 72.0 / logicalDpiY());
     return font;
 }
 
+// Each glyph of the text where the designed font puts it, times f. A transparent label
+// stands over other text, as a superscript does. Small, its glyphs that stood apart may
+// meet ("-3"): each keeps a pixel's gap to the ink of the one before, and the first a
+// pixel's gap to what stands left of the label. Returns where the ink ends.
+qreal TLabel::PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const
+{
+    const QFontMetricsF designed(DesignedFont(this));
+    const QFontMetricsF metrics(font());
+    const bool keepApart = Transparent() && f < 1;
+    const QString shown = text();
+    qreal inkEnd = 0;
+    for (qsizetype i = 0; i < shown.size();) {
+        const qsizetype length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
+        const QString glyph = shown.mid(i, length);
+        qreal x = designed.horizontalAdvance(shown.left(i)) * f;
+        if (const QRectF ink = metrics.tightBoundingRect(glyph); !ink.isEmpty()) {
+            if (keepApart)
+                x = qMax(x, std::ceil(inkEnd) + 1 - ink.left());
+            inkEnd = x + ink.right();
+        }
+        if (placed)
+            placed->append({x, glyph});
+        i += length;
+    }
+    return inkEnd;
+}
+
+QList<TLabel::PlacedGlyph> TLabel::PlacedGlyphs(double f) const
+{
+    QList<PlacedGlyph> placed;
+    PlaceGlyphs(f, &placed);
+    return placed;
+}
+
 // Sized in the layout's pixels with the designed font; where the window is scaled, the
-// label shown is sized to its text at the font scaled for it, in the scaled place.
+// label shown is its designed place and size, scaled.
 void TLabel::AutoSize()
 {
     const bool keepRight = alignment_ == taRightJustify;
@@ -116,6 +150,42 @@ void TLabel::AutoSize()
     const double f = LayoutScaleOf(this);
     if (f == 1.0)
         return;
-    setFont(ScaledTextFont(f, designed.width()));
-    setGeometry(Resized(ScaledRect(designed, f), TextSize(font(), text()), keepRight));
+    setFont(ScaledTextFont(f));
+    QRect shown = ScaledRect(designed, f);
+    // Wide enough for glyphs kept apart, so that none is cut off.
+    const int inkEnd = int(std::ceil(PlaceGlyphs(f, nullptr)));
+    if (inkEnd + 1 > shown.width() && !keepRight)
+        shown.setWidth(inkEnd + 1);
+    setGeometry(shown);
+}
+
+void TLabel::paintEvent(QPaintEvent *event)
+{
+    const double f = LayoutScaleOf(this);
+    if (f == 1.0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    if (WholeScaleAbove1(f)) {
+        // Drawn as Qt draws the label at a device pixel ratio of f, as on a scaled Wayland
+        // output: the designed font, hinted as at that ratio.
+        const int n = int(f);
+        QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(n);
+        image.fill(Qt::transparent);
+        QPainter scaled(&image);
+        scaled.setFont(DesignedFont(this));
+        style()->drawItemText(
+            &scaled, QRect(QPoint(), size() / n), int(alignment()), palette(), isEnabled(), text(), foregroundRole());
+        scaled.end();
+        painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
+        return;
+    }
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    // On a whole row of pixels, where vertical hinting keeps a minus sign one dark row.
+    const qreal baseline = std::round(QFontMetricsF(font()).ascent());
+    for (const PlacedGlyph &glyph : PlacedGlyphs(f))
+        painter.drawText(QPointF(glyph.x, baseline), glyph.text);
 }

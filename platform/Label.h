@@ -7,6 +7,7 @@
 #include "Fonts.h"
 
 #include <QLabel>
+#include <QList>
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
@@ -32,10 +33,18 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    struct PlacedGlyph
+    {
+        qreal x;
+        QString text;
+    };
     void AutoSize();
-    QFont ScaledTextFont(double f, int designedWidth) const;
+    QFont ScaledTextFont(double f) const;
+    qreal PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const;
+    QList<PlacedGlyph> PlacedGlyphs(double f) const;
 
     QString caption_;
     bool symbolFace_ = false;

@@ -38,6 +38,11 @@ double LayoutScaleOf(const QWidget *control)
     return OwnScale(window);
 }
 
+bool WholeScaleAbove1(double f)
+{
+    return f > 1 && f == std::floor(f);
+}
+
 QRect ScaledRect(const QRect &designed, double f)
 {
     if (Unscaled(f))
@@ -77,7 +82,11 @@ QFont DesignedFont(const QWidget *control)
 {
     if (Unscaled(LayoutScaleOf(control)))
         return control->font();
-    return control->property(FontProperty).value<QFont>();
+    const QVariant own = control->property(FontProperty);
+    // A control without a font of its own takes its window's.
+    if (!own.isValid() && !control->isWindow() && control->parentWidget())
+        return DesignedFont(control->parentWidget());
+    return own.value<QFont>();
 }
 
 void SetDesignedFont(QWidget *control, const QFont &designed)

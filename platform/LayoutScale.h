@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A window shown smaller than designed, where the screen's work area cannot hold it even
-// at a scale of 1: each control keeps its designed geometry and font, in the layout's
-// pixels, and shows them scaled. Everything the program computes with stays in the
-// layout's pixels; only what is shown is scaled. At a scale of 1 the designed geometry
-// and font are the control's own, so nothing is kept apart and nothing is lost to rounding.
+// A window shown at another scale than designed: larger at the desktop's scale (2, 3), or
+// smaller where the screen's work area cannot hold it even at 1. Each control keeps its
+// designed geometry and font, in the layout's pixels, and shows them scaled. Everything the program computes with stays
+// in the layout's pixels; only what is shown is scaled. At a scale of 1 the designed geometry and font are the
+// control's own, so nothing is kept apart and nothing is lost to rounding.
 #pragma once
 
 #include <QEvent>
@@ -14,6 +14,9 @@ class QWidget;
 
 // The scale the window of `control` (its parent, or the window itself) is shown at.
 double LayoutScaleOf(const QWidget *control);
+// Whether f is a whole scale above 1, at which each pixel of the layout is shown as f x f
+// device pixels; other scales below 1 shrink it.
+bool WholeScaleAbove1(double f);
 
 // A designed rectangle at scale f: its edges are scaled and rounded, so that controls
 // that meet at 1 still meet.

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "QtEnvironment.h"
 
+#include "DesktopScale.h"
+
 #include <QCoreApplication>
 #include <QtGlobal>
 
 void PrepareQtEnvironment()
 {
-    // The desktop's scale reaches the program (Xft.dpi, XSETTINGS, QT_SCALE_FACTOR, ...),
-    // rounded half down to whole device pixels; DesktopScale fits it to the screen.
-    qputenv("QT_SCALE_FACTOR_ROUNDING_POLICY", "RoundPreferFloor");
     // Fonts and the style's metrics stay at the stored 96 pixels per inch: a desktop at
     // 120 or 144 dpi (scale 1 once rounded) draws exactly as at 96.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
@@ -16,6 +15,10 @@ void PrepareQtEnvironment()
         = ChooseQtPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // On X11 the program shows its windows at the desktop's scale itself. A Wayland
+    // compositor scales its outputs, and Qt draws a buffer of that scale: that stands.
+    if (platform.startsWith("xcb") || (platform.isEmpty() && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")))
+        TakeOverDesktopScale();
 }
 
 QByteArray ChooseQtPlatform(const QByteArray &chosen, const QByteArray &waylandDisplay, const QByteArray &display)

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The environment Qt reads when the application object starts it: the desktop's scale in
-// whole pixels, fonts at the stored 96 pixels per inch, and the platform plugin chosen
-// from the session.
+// The environment Qt reads when the application object starts it: the desktop's scale
+// taken into the program's hands on X11, fonts at the stored 96 pixels per inch, and the
+// platform plugin chosen from the session.
 #pragma once
 
 #include <QByteArray>
 
-// Before the application object exists: lets Qt take the desktop's scale, rounded half
-// down, keeps fonts and the style at 96 dpi, and prefers X11 under Wayland.
+// Before the application object exists: keeps fonts and the style at 96 dpi, prefers X11
+// under Wayland, and there leaves the desktop's scale to the program (DesktopScale.h).
 void PrepareQtEnvironment();
 
 // The platform plugin for QT_QPA_PLATFORM, from that variable, WAYLAND_DISPLAY and DISPLAY:

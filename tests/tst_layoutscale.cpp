@@ -45,6 +45,8 @@ private slots:
     void scaledAndBack();
     void readoutsInLayoutPixels();
     void plotRasterKeepsItsSize();
+    void superscriptsReadable_data();
+    void superscriptsReadable();
 };
 
 void LayoutScaleTest::scaledAndBack_data()
@@ -53,6 +55,8 @@ void LayoutScaleTest::scaledAndBack_data()
     QTest::newRow("0.8") << QList<double>{0.8};
     QTest::newRow("0.75 then 0.95") << QList<double>{0.75, 0.95};
     QTest::newRow("0.5") << QList<double>{0.5};
+    QTest::newRow("2") << QList<double>{2};
+    QTest::newRow("3 then 0.8") << QList<double>{3, 0.8};
 }
 
 void LayoutScaleTest::scaledAndBack()
@@ -72,12 +76,17 @@ void LayoutScaleTest::scaledAndBack()
                 QVERIFY2(got == want, qPrintable(where));
                 continue;
             }
-            // Labels size themselves to their text at the smaller font, from the scaled
-            // left (right, for a right-aligned one) and top.
+            // Labels show their text at the scaled font, from the scaled left (right, for
+            // a right-aligned one) and top. A transparent one, small, may be wider by the
+            // pixels that keep its glyphs apart: one a glyph and one before the first.
+            const auto *label = static_cast<const TLabel *>(control);
             const bool right = control->objectName() == QLatin1String("Label14");
             QVERIFY2((right ? got.right() == want.right() : got.left() == want.left()) && got.top() == want.top(),
                 qPrintable(where));
-            QVERIFY2(qAbs(got.width() - want.width()) <= LabelWidthSlack, qPrintable(where));
+            const int apart = label->Transparent() && f < 1 ? int(label->text().size()) + 1 : 0;
+            QVERIFY2(
+                got.width() >= want.width() - LabelWidthSlack && got.width() <= want.width() + LabelWidthSlack + apart,
+                qPrintable(where));
             QVERIFY2(control->font().pixelSize() < designed[control->objectName()].font.pixelSize()
                     || control->font().pointSizeF() > 0,
                 qPrintable(where));
@@ -142,3 +151,117 @@ void LayoutScaleTest::plotRasterKeepsItsSize()
 
 BB_WIDGET_TEST_MAIN(LayoutScaleTest)
 #include "tst_layoutscale.moc"
+
+void LayoutScaleTest::superscriptsReadable_data()
+{
+    QTest::addColumn<double>("f");
+    // From the smallest shrink a screen asks for (portrait 480x800) to the whole scales.
+    for (double f : {0.6, 0.64, 0.7, 0.75, 0.8, 0.9, 0.95, 1.0, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString::number(f))) << f;
+}
+
+namespace {
+
+int Gray(QRgb pixel)
+{
+    return qGray(pixel);
+}
+
+// The width of the last glyph: the columns of ink from the right edge of the ink to the
+// first column without.
+int LastGlyphWidth(const QImage &alone)
+{
+    const auto inkColumn = [&](int x) {
+        for (int y = 0; y < alone.height(); ++y)
+            if (qAlpha(alone.pixel(x, y)) >= 100)
+                return true;
+        return false;
+    };
+    int last = alone.width() - 1;
+    while (last >= 0 && !inkColumn(last))
+        --last;
+    int first = last;
+    while (first > 0 && inkColumn(first - 1))
+        --first;
+    return last - first + 1;
+}
+
+// The minus sign of a superscript as the label draws it alone: the ink of its first glyph.
+QRect MinusAlone(QWidget *label, QImage &alone)
+{
+    alone = QImage(label->size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    label->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    const auto ink = [&](int x, int y) { return qAlpha(alone.pixel(x, y)) >= 100; };
+    const auto inkColumn = [&](int x) {
+        for (int y = 0; y < alone.height(); ++y)
+            if (ink(x, y))
+                return true;
+        return false;
+    };
+    int first = 0;
+    while (first < alone.width() && !inkColumn(first))
+        ++first;
+    int last = first;
+    while (last + 1 < alone.width() && inkColumn(last + 1))
+        ++last;
+    QRect minus;
+    for (int x = first; x <= last && x < alone.width(); ++x)
+        for (int y = 0; y < alone.height(); ++y)
+            if (ink(x, y))
+                minus |= QRect(x, y, 1, 1);
+    return minus;
+}
+
+} // namespace
+
+// The plot's unit, "H [10^-10 J.m^-3.s^-1]", is a label with superscripts over it. At every
+// scale each superscript's minus sign is drawn, dark, apart from its digits, and nothing
+// of the text beneath touches it.
+void LayoutScaleTest::superscriptsReadable()
+{
+    QFETCH(double, f);
+    const QStringList names{QStringLiteral("Label11"), QStringLiteral("Label12"), QStringLiteral("Label13")};
+    QMap<QString, int> lastAt1;
+    for (const QString &name : names) {
+        QImage alone;
+        MinusAlone(form->findChild<QWidget *>(name), alone);
+        lastAt1[name] = LastGlyphWidth(alone);
+    }
+    form->SetLayoutScale(f);
+    const QImage window = form->grab().toImage();
+    for (const QString &name : names) {
+        QWidget *label = form->findChild<QWidget *>(name);
+        QImage alone;
+        const QRect minus = MinusAlone(label, alone);
+        const QString where = QStringLiteral("%1 at %2: minus at %3,%4 %5x%6")
+                                  .arg(name)
+                                  .arg(f)
+                                  .arg(minus.x())
+                                  .arg(minus.y())
+                                  .arg(minus.width())
+                                  .arg(minus.height());
+        QVERIFY2(!minus.isEmpty() && minus.width() >= 2, qPrintable(where + QStringLiteral(": no minus")));
+        // The last glyph narrower than at 1, scaled, was cut off at the label's edge.
+        QVERIFY2(LastGlyphWidth(alone) >= lastAt1[name] * qMin(f, 1.0) - 1,
+            qPrintable(
+                where + QStringLiteral(": last glyph %1 wide, at 1 %2").arg(LastGlyphWidth(alone)).arg(lastAt1[name])));
+        QVERIFY2(minus.height() <= qMax(2, qCeil(1.5 * f)),
+            qPrintable(where + QStringLiteral(": not a dash apart from the digits")));
+        const QPoint origin = label->pos();
+        int darkest = 255;
+        for (int y = minus.top(); y <= minus.bottom(); ++y)
+            for (int x = minus.left(); x <= minus.right(); ++x)
+                darkest = qMin(darkest, Gray(window.pixel(origin + QPoint(x, y))));
+        QVERIFY2(darkest < 110, qPrintable(where + QStringLiteral(": faint, %1").arg(darkest)));
+        const QRect ring = minus.adjusted(-1, -1, 1, 1);
+        for (int y = ring.top(); y <= ring.bottom(); ++y)
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                if (minus.contains(x, y) || (alone.rect().contains(x, y) && qAlpha(alone.pixel(x, y)) >= 30))
+                    continue;
+                const int gray = Gray(window.pixel(origin + QPoint(x, y)));
+                QVERIFY2(
+                    gray > 190, qPrintable(where + QStringLiteral(": touched at %1,%2 (%3)").arg(x).arg(y).arg(gray)));
+            }
+    }
+}

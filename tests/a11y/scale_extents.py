@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # At a desktop scale of 2 (Xft.dpi 192 on 3840x2160), what a screen reader or magnifier
-# reads of where the controls are: Qt 6.4's AT-SPI bridge gives extents in logical pixels,
-# the device pixels divided by the scale, for the window's place as for the controls'
-# sizes. Checked so that the README's word on it stays true; the controls are still found
-# by name and pressed by their actions at 2x.
+# reads of where the controls are: the program shows its window at the scale itself, so
+# the extents are the screen's own pixels, for the window's place as for the controls'
+# sizes, and a magnifier that follows the focus lands on the control. The controls are
+# still found by name and pressed by their actions at 2x.
 from atspi_session import AtspiSession
 from desktop import Desktop
 from harness import check, program_path, run, wait_for
@@ -24,14 +24,14 @@ def body(results):
                      lambda: check((main.width, main.height) == (800 * SCALE, 600 * SCALE),
                                    f"{main.width}x{main.height}"))
 
-        def extents_logical():
+        def extents_on_screen():
             for role, name, (x, y, width, height) in ((pyatspi.ROLE_PUSH_BUTTON, "Start", START),
                                                       (pyatspi.ROLE_PUSH_BUTTON, "Zavřít", CLOSE_BOX)):
                 got = session.find(app, role, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                wanted = (main.x // SCALE + x, main.y // SCALE + y, width, height)
+                wanted = (main.x + x * SCALE, main.y + y * SCALE, width * SCALE, height * SCALE)
                 check((got.x, got.y, got.width, got.height) == wanted,
-                      f"{name}: extents {(got.x, got.y, got.width, got.height)}, logical {wanted}")
-        results.case("extents of 'Start' and 'Zavřít' in logical pixels", extents_logical)
+                      f"{name}: extents {(got.x, got.y, got.width, got.height)}, on the screen {wanted}")
+        results.case("extents of 'Start' and 'Zavřít' in the screen's pixels", extents_on_screen)
 
         def press_start():
             session.press(session.find(app, pyatspi.ROLE_PUSH_BUTTON, "Start"))

@@ -2,8 +2,10 @@
 # The desktop's scale, in whole device pixels: at 2x (Xft.dpi, XSETTINGS, MATE's and a
 # user's Qt variables) the main window is 1600x1200 and centred, its plot the 1x plot in
 # 2x2 blocks, its text drawn at 2x; at 3x likewise; a scale that rounds down to 1 (1.25,
-# 1.5), or that a screen cannot hold, draws exactly as today.
+# 1.5), or that a screen cannot hold, draws exactly as today. A scale of 1.625 gives the
+# same window from every source; a scale changed while the program runs is followed.
 import os
+import signal
 import subprocess
 
 from desktop import Desktop
@@ -26,6 +28,10 @@ SCALES = [
     ("QT_SCALE_FACTOR=2", 3840, 2160, None, None, {"QT_SCALE_FACTOR": "2"}, 2),
     ("KDE: QT_SCREEN_SCALE_FACTORS=2", 3840, 2160, None, None, {"QT_SCREEN_SCALE_FACTORS": "2"}, 2),
     ("Xft.dpi 168 (1.75, rounds to 2)", 3840, 2160, 168, None, {}, 2),
+    ("Xft.dpi 156 (1.625, rounds to 2)", 3840, 2160, 156, None, {}, 2),
+    ("XSETTINGS Xft/DPI 156 (1.625)", 3840, 2160, None, 156, {}, 2),
+    ("QT_SCALE_FACTOR=1.625", 3840, 2160, None, None, {"QT_SCALE_FACTOR": "1.625"}, 2),
+    ("QT_SCREEN_SCALE_FACTORS=1.625", 3840, 2160, None, None, {"QT_SCREEN_SCALE_FACTORS": "1.625"}, 2),
     ("Xft.dpi 144 (1.5, rounds to 1)", 3840, 2160, 144, None, {}, 1),
     ("Xft.dpi 120 (1.25, rounds to 1)", 1280, 1024, 120, None, {}, 1),
     ("Xft.dpi 192 on 1920x1080 (2x does not fit)", 1920, 1080, 192, None, {}, 1),
@@ -36,11 +42,17 @@ def scaled(rect, n):
     return tuple(round(v * n) for v in rect)
 
 
-def start_xsettings(desk, dpi):
-    """xsettingsd serving Xft/DPI (in 1/1024 dpi) on the desktop's display."""
+def xsettings_config(desk, dpi):
+    """The settings file of xsettingsd, serving Xft/DPI (in 1/1024 dpi)."""
     config = os.path.join(desk.tmp, "xsettingsd.conf")
     with open(config, "w") as out:
         out.write(f"Xft/DPI {dpi * 1024}\n")
+    return config
+
+
+def start_xsettings(desk, dpi):
+    """xsettingsd serving Xft/DPI on the desktop's display."""
+    config = xsettings_config(desk, dpi)
     log = os.path.join(desk.tmp, "xsettingsd.log")
     with open(log, "wb") as err:
         daemon = subprocess.Popen(["xsettingsd", "-c", config], stdin=subprocess.DEVNULL, stdout=err,
@@ -133,9 +145,87 @@ def scale_cases(results, path):
         results.case(f"{name}: the readout's text drawn at {n}x, not blown up", sharp_text)
 
 
+def centred(desk, n):
+    w, h = SIZE[0] * n, SIZE[1] * n
+    return ((desk.width - w) // 2, (desk.height - h) // 2, w, h)
+
+
+def wait_for_scale(desk, n):
+    """The main window once it is shown at n, centred."""
+    expected = centred(desk, n)
+    state = {}
+
+    def placed():
+        state["main"] = desk.windows().get(MAIN)
+        return state["main"] is not None and state["main"].geometry == expected
+    try:
+        wait_for(placed, 10, "the main window at the new scale")
+    except AssertionError:
+        check(False, f"the main window is {state.get('main')}, expected at {expected}")
+    desk.move_pointer_away()
+    main = state["main"]
+    return main, settled_screenshot(desk, 10, main.geometry, "the main window to finish drawing")
+
+
+def live_cases(results, path):
+    """The desktop's scale changed while the program runs, as display settings change it:
+    the window a new start would give, its curve kept."""
+    with Desktop(3840, 2160) as desk:
+        daemon = start_xsettings(desk, 96)
+        try:
+            program = desk.start_program(path, {})
+            main = desk.wait_for_windows(program)[MAIN]
+            wait_main_active(desk, main)
+            first = results.case("live: Start at 96 dpi", lambda: click_start_and_shoot(desk, main, 1), required=True)
+            at1 = first.crop(main.x, main.y, *SIZE)
+            plot1 = first.crop(main.x + PLOT_BELOW_CONTROLS[0], main.y + PLOT_BELOW_CONTROLS[1],
+                               *PLOT_BELOW_CONTROLS[2:])
+
+            def serve(dpi):
+                xsettings_config(desk, dpi)
+                daemon.send_signal(signal.SIGHUP)
+                return True
+
+            def at2(shown):
+                main, shot = shown
+                x, y, w, h = scaled(PLOT_BELOW_CONTROLS, 2)
+                check_same_pixels(shot.crop(main.x + x, main.y + y, w, h), blown_up(plot1, 2),
+                                  "the 1x plot in 2x2 blocks", origin=(x, y))
+
+            def at1_again(shown):
+                main, shot = shown
+                check_same_pixels(shot.crop(main.x, main.y, *SIZE), at1, "the window before the change")
+
+            results.case("live: XSETTINGS Xft/DPI set to 192", lambda: serve(192), required=True)
+            results.case("live: at 192 dpi the window is 1600x1200, centred, its curve kept in 2x2 blocks",
+                         lambda: at2(wait_for_scale(desk, 2)))
+            results.case("live: XSETTINGS Xft/DPI set back to 96", lambda: serve(96), required=True)
+            results.case("live: back at 96 dpi, drawn exactly as before the change",
+                         lambda: at1_again(wait_for_scale(desk, 1)))
+            daemon.kill()
+            daemon.wait()
+
+            def xrdb(dpi):
+                desk.run(["xrdb", "-nocpp", "-merge"], input=f"Xft.dpi: {dpi}\n")
+                return True
+            results.case("live: with no settings daemon, Xft.dpi set to 192 through xrdb", lambda: xrdb(192),
+                         required=True)
+            results.case("live: at Xft.dpi 192 the window is 1600x1200, centred, its curve kept",
+                         lambda: at2(wait_for_scale(desk, 2)))
+            results.case("live: Xft.dpi set back to 96", lambda: xrdb(96), required=True)
+            results.case("live: back at Xft.dpi 96, drawn exactly as before the changes",
+                         lambda: at1_again(wait_for_scale(desk, 1)))
+            results.case("live: the program still runs", lambda: check(program.running(), "the program ended"))
+        finally:
+            if daemon.poll() is None:
+                daemon.kill()
+                daemon.wait()
+
+
 def body(results):
     path = program_path()
     scale_cases(results, path)
+    live_cases(results, path)
 
 
 run(body)
