@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
+#include "DesktopScale.h"
 #include "EventHandler.h"
 #include "Fonts.h"
+#include "LayoutScale.h"
 #include "MemoryReserve.h"
 #include "ScaledStyle.h"
 #include "WindowManager.h"
@@ -278,6 +280,9 @@ void TApplication::ShowException(const Exception &error, bool outOfMemory)
             {
                 QMessageBox box(
                     QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
+                // At the desktop's scale, as the program's windows are (none may be shown yet).
+                ShowLaidOutAt(&box, WholeScale(DesktopScaleOf(QGuiApplication::primaryScreen())));
+                box.setIcon(QMessageBox::Critical); // its picture made again at that scale
                 box.exec();
             }
             TakeMemoryReserve();

@@ -34,8 +34,7 @@ bool Unscaled(double f)
 
 double LayoutScaleOf(const QWidget *control)
 {
-    const QWidget *window = control->isWindow() || !control->parentWidget() ? control : control->parentWidget();
-    return OwnScale(window);
+    return OwnScale(control->window());
 }
 
 bool WholeScaleAbove1(double f)
@@ -123,4 +122,21 @@ void ApplyLayoutScale(QWidget *window, double f)
         QEvent changed(LayoutScaleChanged);
         QCoreApplication::sendEvent(control, &changed);
     }
+}
+
+void ShowLaidOutAt(QWidget *window, int n)
+{
+    if (n <= 1)
+        return;
+    const QFont designed = window->font();
+    QFont shown = designed;
+    // A font in points is drawn at the screen's dots per inch, which may carry the
+    // desktop's scale already (Xft.dpi 192): shown n times as large as at 96.
+    if (designed.pixelSize() > 0)
+        shown.setPixelSize(designed.pixelSize() * n);
+    else
+        shown.setPointSizeF(designed.pointSizeF() * n * 96 / window->logicalDpiY());
+    window->setProperty(FontProperty, designed);
+    window->setProperty(ScaleProperty, double(n));
+    window->setFont(shown);
 }

@@ -12,7 +12,7 @@
 
 class QWidget;
 
-// The scale the window of `control` (its parent, or the window itself) is shown at.
+// The scale the window of `control` (or the window itself) is shown at.
 double LayoutScaleOf(const QWidget *control);
 // Whether f is a whole scale above 1, at which each pixel of the layout is shown as f x f
 // device pixels; other scales below 1 shrink it.
@@ -34,3 +34,7 @@ void SetDesignedFont(QWidget *control, const QFont &designed);
 // once it is in its new place, for controls that size themselves to their content.
 void ApplyLayoutScale(QWidget *window, double f);
 extern const QEvent::Type LayoutScaleChanged;
+
+// A window whose layout places its controls (a message box) shown at a whole scale n:
+// its font n times as large, its controls drawn and measured as at a pixel ratio of n.
+void ShowLaidOutAt(QWidget *window, int n);

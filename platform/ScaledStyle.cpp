@@ -56,6 +56,8 @@ std::unique_ptr<QStyleOption> DividedOption(const QStyleOption *option, int n, c
     if (!copy)
         return nullptr;
     copy->rect = Divided(option->rect, n);
+    if (auto *button = qstyleoption_cast<QStyleOptionButton *>(copy.get()))
+        button->iconSize /= n;
     copy->fontMetrics = QFontMetrics(DesignedFont(widget));
     return copy;
 }
@@ -151,6 +153,16 @@ QStyle::SubControl TScaledStyle::hitTestComplexControl(
         return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
     return QProxyStyle::hitTestComplexControl(
         control, qstyleoption_cast<const QStyleOptionComplex *>(divided.get()), pos / n, widget);
+}
+
+QSize TScaledStyle::sizeFromContents(
+    ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
+{
+    const int n = ScaleOf(widget);
+    const std::unique_ptr<QStyleOption> divided = n && option ? DividedOption(option, n, widget) : nullptr;
+    if (!divided)
+        return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    return QProxyStyle::sizeFromContents(type, divided.get(), contentsSize / n, widget) * n;
 }
 
 int TScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const
