@@ -111,10 +111,10 @@ void PaletteTest::lightPaletteSetsEveryRole()
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             if (role == QPalette::NoRole) // Qt 6.8 ignores a colour given to it
                 continue;
-            QVERIFY2(light.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)),
-                qPrintable(
-                    QStringLiteral("%1 role %2 is not set")
-                        .arg(QString::fromLatin1(ColorGroups[group]), QString::fromLatin1(roles.valueToKey(role)))));
+            const QString message
+                = QStringLiteral("%1 role %2 is not set")
+                      .arg(QString::fromLatin1(ColorGroups[group]), QString::fromLatin1(roles.valueToKey(role)));
+            QVERIFY2(light.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)), qPrintable(message));
         }
     }
 }
@@ -140,13 +140,14 @@ void PaletteTest::checkRoles(const QWidget *widget)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
-            QVERIFY2(widget->palette().color(g, r) == expected.color(g, r),
-                qPrintable(QStringLiteral("%1 (%2): %3 role %4 is %5, not %6")
-                               .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
-                                   QString::fromLatin1(ColorGroups[group]),
-                                   QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)),
-                                   widget->palette().color(g, r).name(QColor::HexArgb),
-                                   expected.color(g, r).name(QColor::HexArgb))));
+            const QString message
+                = QStringLiteral("%1 (%2): %3 role %4 is %5, not %6")
+                      .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                          QString::fromLatin1(ColorGroups[group]),
+                          QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)),
+                          widget->palette().color(g, r).name(QColor::HexArgb),
+                          expected.color(g, r).name(QColor::HexArgb));
+            QVERIFY2(widget->palette().color(g, r) == expected.color(g, r), qPrintable(message));
         }
     }
 }
