@@ -76,8 +76,9 @@ QImage DecodeJpeg(const QByteArray &data, const QString &name)
     ErrorManager errors;
     if (data.isEmpty())
         throw Exception(QStringLiteral("The picture %1 is empty.").arg(name));
-    if (!Decode(data, image, errors))
-        throw Exception(QStringLiteral("The picture %1 is not a readable JPEG: %2.")
-                            .arg(name, QString::fromLocal8Bit(errors.message)));
+    if (!Decode(data, image, errors)) {
+        const QString reason = QString::fromLocal8Bit(errors.message);
+        throw Exception(QStringLiteral("The picture %1 is not a readable JPEG: %2.").arg(name, reason));
+    }
     return image.convertToFormat(QImage::Format_RGB32);
 }

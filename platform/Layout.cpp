@@ -43,9 +43,10 @@ std::function<void()> Handler(TForm *form, const char *name)
         return {};
     const QMetaObject *meta = form->metaObject();
     const int index = meta->indexOfMethod(QByteArray(name) + "()");
-    if (index < 0)
-        throw Exception(QStringLiteral("The window %1 has no handler %2.")
-                            .arg(QString::fromLatin1(meta->className()), QString::fromLatin1(name)));
+    if (index < 0) {
+        const QString window = QString::fromLatin1(meta->className());
+        throw Exception(QStringLiteral("The window %1 has no handler %2.").arg(window, QString::fromLatin1(name)));
+    }
     const QMetaMethod method = meta->method(index);
     return [form, method] { method.invoke(form, Qt::DirectConnection); };
 }

@@ -36,6 +36,10 @@ const RoleColors LightRoles[] = {
     {QPalette::ToolTipBase, qRgb(255, 255, 220), qRgb(255, 255, 220)},
     {QPalette::ToolTipText, qRgb(0, 0, 0), qRgb(0, 0, 0)},
     {QPalette::PlaceholderText, qRgba(0, 0, 0, 128), qRgba(0, 0, 0, 128)},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // The role Qt 6.6 added; Qt's light palette gives it the highlight's colours.
+    {QPalette::Accent, qRgb(48, 140, 198), qRgb(145, 145, 145)},
+#endif
 };
 static_assert(std::size(LightRoles) == QPalette::NColorRoles, "a colour for every role");
 

@@ -2,9 +2,79 @@
 # Installs the Debian packages of the groups named as arguments (build, run, test),
 # skipping everything already installed. Asks for root (or sudo) only when something is
 # missing, so that a user of a machine with everything installed needs neither.
+#
+# Where a package's name differs between Debian releases, debian-packages.txt qualifies
+# its group with the releases it is for (see there); the lines of this machine's release
+# are taken, from /etc/os-release.
+#
+# scripts/setup.sh --list [--release NAME] GROUP...   prints the packages of the groups,
+# one a line, for this machine's release or the one named, and installs nothing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 list="$here/debian-packages.txt"
+
+# Debian's releases in order. Testing and unstable carry no number of their own; a release
+# not in this list (a newer one, or another distribution's) gets the newest names.
+releases=(buster bullseye bookworm trixie forky duke)
+newest=99
+release_rank() {
+  local i
+  for i in "${!releases[@]}"; do
+    [ "${releases[$i]}" = "$1" ] && { echo $((i + 10)); return; }
+  done
+  echo "$newest"
+}
+
+# This machine's release: its code name, else Debian's number.
+this_release() {
+  local VERSION_CODENAME='' VERSION_ID='' ID=''
+  # shellcheck disable=SC1091
+  [ -r /etc/os-release ] && . /etc/os-release
+  if [ -n "$VERSION_CODENAME" ] && [ "$(release_rank "$VERSION_CODENAME")" != "$newest" ]; then
+    echo "$VERSION_CODENAME"
+  elif [ "$ID" = debian ] && [[ $VERSION_ID =~ ^[0-9]+$ ]] && [ "$VERSION_ID" -ge 10 ] \
+    && [ "$VERSION_ID" -lt $((10 + ${#releases[@]})) ]; then
+    echo "${releases[$((VERSION_ID - 10))]}"
+  else
+    echo "${VERSION_CODENAME:-unknown}"
+  fi
+}
+
+# Does a line's group field ("test", "run@trixie+", "sysroot@bookworm-") name the group
+# for the release?
+matches() {
+  local field=$1 group=$2 rank=$3 qualifier bound
+  [ "${field%%@*}" = "$group" ] || return 1
+  [[ $field == *@* ]] || return 0
+  qualifier=${field#*@}
+  bound=$(release_rank "${qualifier%[+-]}")
+  case $qualifier in
+    *+) [ "$rank" -ge "$bound" ] ;;
+    *-) [ "$rank" -le "$bound" ] ;;
+    *) [ "$rank" -eq "$bound" ] ;;
+  esac
+}
+
+packages_of() {
+  local rank=$1 group g pkg
+  shift
+  for group in "$@"; do
+    while read -r g pkg; do
+      if matches "$g" "$group" "$rank"; then echo "$pkg"; fi
+    done < <(grep -v '^\s*#' "$list" | grep -v '^\s*$')
+  done
+}
+
+if [ "${1:-}" = --list ]; then
+  shift
+  release=$(this_release)
+  if [ "${1:-}" = --release ]; then
+    release=$2
+    shift 2
+  fi
+  packages_of "$(release_rank "$release")" "$@"
+  exit 0
+fi
 
 sudo_cmd=()
 need_root() {
@@ -14,11 +84,7 @@ need_root() {
 }
 
 wanted=()
-for group in "$@"; do
-  while read -r g pkg; do
-    [ "$g" = "$group" ] && wanted+=("$pkg")
-  done < <(grep -v '^\s*#' "$list" | grep -v '^\s*$')
-done
+mapfile -t wanted < <(packages_of "$(release_rank "$(this_release)")" "$@")
 
 missing=()
 for pkg in "${wanted[@]}"; do

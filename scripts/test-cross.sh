@@ -21,7 +21,7 @@ tests='^(tst_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
 # the desktop files' checks, which do not depend on the architecture.
 skip='^(tst_soak|pkg_desktop_file|pkg_metainfo)$'
 
-packages=$(awk '$1 == "sysroot" { print $2 }' debian-packages.txt | paste -sd, -)
+packages=$(scripts/setup.sh --list --release bookworm sysroot | paste -sd, -)
 
 # The host's enabled apt sources, for mmdebstrap to read the target's packages from.
 host_sources() {

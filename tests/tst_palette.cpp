@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void lightPaletteIsBlackOnTheWindowColor();
+    void lightPaletteSetsEveryRole();
+    void accentIsTheHighlight();
     void windowStaysLight_data();
     void windowStaysLight();
     void errorBoxFollowsTheDesktop();
@@ -100,6 +102,37 @@ void PaletteTest::lightPaletteIsBlackOnTheWindowColor()
     }
 }
 
+// A role left unset would follow the desktop's palette, whatever role a newer Qt adds.
+void PaletteTest::lightPaletteSetsEveryRole()
+{
+    const QPalette light = LightPalette(WindowColor);
+    const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+    for (int group = 0; group < int(std::size(ColorGroups)); ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            if (role == QPalette::NoRole) // Qt 6.8 ignores a colour given to it
+                continue;
+            const QString message
+                = QStringLiteral("%1 role %2 is not set")
+                      .arg(QString::fromLatin1(ColorGroups[group]), QString::fromLatin1(roles.valueToKey(role)));
+            QVERIFY2(light.isBrushSet(QPalette::ColorGroup(group), QPalette::ColorRole(role)), qPrintable(message));
+        }
+    }
+}
+
+// Qt 6.6 added the accent role; where it exists it takes the highlight's colours, as in
+// Qt's own light palette.
+void PaletteTest::accentIsTheHighlight()
+{
+    bool exists = false;
+    const int accent = QMetaEnum::fromType<QPalette::ColorRole>().keyToValue("Accent", &exists);
+    if (!exists)
+        QSKIP("this Qt has no accent role");
+    const QPalette light = LightPalette(WindowColor);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(light.color(group, QPalette::ColorRole(accent)), light.color(group, QPalette::Highlight));
+    QCOMPARE(light.color(QPalette::Active, QPalette::ColorRole(accent)), QColor(48, 140, 198));
+}
+
 void PaletteTest::checkRoles(const QWidget *widget)
 {
     const QPalette expected = LightPalette(WindowColor);
@@ -107,13 +140,14 @@ void PaletteTest::checkRoles(const QWidget *widget)
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
-            QVERIFY2(widget->palette().color(g, r) == expected.color(g, r),
-                qPrintable(QStringLiteral("%1 (%2): %3 role %4 is %5, not %6")
-                               .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
-                                   QString::fromLatin1(ColorGroups[group]),
-                                   QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)),
-                                   widget->palette().color(g, r).name(QColor::HexArgb),
-                                   expected.color(g, r).name(QColor::HexArgb))));
+            const QString message
+                = QStringLiteral("%1 (%2): %3 role %4 is %5, not %6")
+                      .arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                          QString::fromLatin1(ColorGroups[group]),
+                          QString::fromLatin1(QMetaEnum::fromType<QPalette::ColorRole>().valueToKey(role)),
+                          widget->palette().color(g, r).name(QColor::HexArgb),
+                          expected.color(g, r).name(QColor::HexArgb));
+            QVERIFY2(widget->palette().color(g, r) == expected.color(g, r), qPrintable(message));
         }
     }
 }

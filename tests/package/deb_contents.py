@@ -70,6 +70,22 @@ class Package:
         return names
 
 
+def satisfied(alternative, sysroot):
+    """Whether an installed package (here, or in the sysroot) meets "name (op version)"."""
+    match = re.fullmatch(r"\s*([a-z0-9.+-]+)\s*(?:\(\s*(<<|<=|=|>=|>>)\s*(\S+)\s*\))?\s*", alternative)
+    check(match, f"cannot read the dependency {alternative!r}")
+    name, relation, version = match.groups()
+    dpkg = ["dpkg-query", f"--admindir={sysroot}/var/lib/dpkg"] if sysroot else ["dpkg-query"]
+    query = subprocess.run(dpkg + ["-W", "-f", "${Status}\t${Version}", name], capture_output=True, text=True)
+    if query.returncode != 0 or not query.stdout.startswith("install ok installed\t"):
+        return False
+    if not relation:
+        return True
+    operator = {"<<": "lt", "<=": "le", "=": "eq", ">=": "ge", ">>": "gt"}[relation]
+    installed = query.stdout.split("\t", 1)[1]
+    return subprocess.run(["dpkg", "--compare-versions", installed, operator, version]).returncode == 0
+
+
 def library_path(binary, library, sysroot):
     """Where the library is: as the dynamic linker finds it here, or in the sysroot's
     multiarch directories (whose package database names the files under the sysroot)."""
@@ -132,6 +148,11 @@ def dependencies(package):
     # Loaded at run time, so no library scan can find them.
     for name in ("qt6-qpa-plugins", "fonts-liberation"):
         check(name in names, f"Depends lacks {name}")
+    # The narrow face: a package of its own since Debian 13, part of fonts-liberation before.
+    narrow = [clause for clause in package.control()["Depends"].split(",") if "fonts-liberation-sans-narrow" in clause]
+    check(narrow, "Depends lacks fonts-liberation-sans-narrow")
+    check(any(satisfied(alternative, package.sysroot) for alternative in narrow[0].split("|")),
+          f"{narrow[0].strip()!r}: no alternative is installed here")
 
 
 def icons_sized(package):

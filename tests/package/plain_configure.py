@@ -17,11 +17,11 @@ from harness import check, run
 
 HIDDEN_PROGRAMS = {"Xvfb", "openbox", "xdotool", "wmctrl", "xprop", "xrandr", "import", "dbus-daemon",
                    "clang-format", "lintian", "hardening-check", "desktop-file-validate", "appstreamcli",
-                   "weston", "Xwayland", "kwin_wayland", "orca", "wayland-scanner", "man", "readelf"}
+                   "weston", "Xwayland", "kwin_wayland", "orca", "wayland-scanner", "man", "readelf", "file"}
 HIDDEN_MODULES = {"sm.pc", "ice.pc", "wayland-client.pc"}
 HIDDEN_PACKAGES = ["Python3", "PlasmaWaylandProtocols", "benchmark"]
 EXPECTED_PACKAGES = {"python3", "xvfb", "openbox", "xdotool", "clang-format", "lintian", "libsm-dev",
-                     "plasma-wayland-protocols", "libwayland-dev", "libwayland-bin", "libbenchmark-dev"}
+                     "plasma-wayland-protocols", "libwayland-dev", "libwayland-bin", "libbenchmark-dev", "file"}
 
 
 def shadow(folder, sources, hidden):
@@ -66,10 +66,12 @@ def body(results):
         results.case("every test is still listed", listed)
 
         def skipped():
-            result = subprocess.run(["ctest", "-R", "^(format_check|x11_startup|wayland_kwin_native)$"], cwd=build,
+            # Without file, CPack makes no .deb: its tests, and those of the .deb, are skipped.
+            names = ["format_check", "x11_startup", "wayland_kwin_native", "pkg_deb_build", "pkg_no_runpath"]
+            result = subprocess.run(["ctest", "-R", f"^({'|'.join(names)})$"], cwd=build,
                                     capture_output=True, text=True, env=env, timeout=60)
             check(result.returncode == 0, f"ctest failed:\n{result.stdout[-2000:]}")
-            check(result.stdout.count("Skipped") >= 3, f"not shown as skipped:\n{result.stdout[-2000:]}")
+            check(result.stdout.count("Skipped") >= len(names), f"not shown as skipped:\n{result.stdout[-2000:]}")
         results.case("the left-out tests run as skipped", skipped)
 
 

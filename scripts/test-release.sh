@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The program on another Debian release, from scratch: a fresh root of that release, this
+# repository's committed HEAD cloned into it, and there what a user of that release runs.
+# Usage: scripts/test-release.sh [--keep] [--patch FILE] SUITE [ctest arguments...]
+#   trixie (Debian 13): ./test.sh, the whole suite
+#   forky (testing) and any other: CI=true ./test.sh (warnings are errors) with the tests
+#     that need no real window only (not labelled x11, wm, a11y or wayland)
+#   --patch FILE  applies FILE to the clone (git apply) before anything runs: a trial of a
+#                 change that is not committed
+#   --keep        keeps the root (build/release-SUITE/root) after the run
+# Extra arguments go to ctest, after the ones above.
+#
+# The root is made by mmdebstrap (variant important, as debootstrap's default) from this
+# machine's apt sources with "bookworm" replaced by the release's name, and cached as
+# build/release-roots/SUITE-KEY-DATE.tar.zst: the key covers the recipe and the sources, the
+# date makes a new one each day. scripts/setup.sh installs the packages inside, with the
+# network; the suite runs in a network namespace of its own with loopback only, so that no
+# test reaches this machine's X servers or D-Bus, whose abstract sockets a chroot would see.
+# Needs root (chroot, mounts). Every mount is undone on every way out.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+keep=0
+patch=
+while [ $# -gt 0 ]; do
+  case $1 in
+    --keep) keep=1 ;;
+    --patch) patch=$(realpath "$2"); shift ;;
+    -*) echo "test-release: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+  shift
+done
+suite=${1:?usage: scripts/test-release.sh [--keep] [--patch FILE] SUITE [ctest arguments...]}
+shift
+[[ $suite =~ ^[a-z]+$ ]] || { echo "test-release: $suite is not a release's code name" >&2; exit 2; }
+[ "$(id -u)" -eq 0 ] || { echo "test-release: needs root (chroot, mount)" >&2; exit 2; }
+
+scripts/setup.sh release
+
+started=$SECONDS
+say() { echo "test-release: $* ($((SECONDS - started)) s)"; }
+
+# Bump when what goes into the root changes.
+recipe=1
+base_packages=apt,ca-certificates,debian-archive-keyring,git,locales,procps,sudo
+work=$here/build/release-$suite
+cache=$here/build/release-roots
+root=$work/root
+mkdir -p "$work" "$cache"
+
+# The machine's enabled apt sources, renamed to the release.
+rm -rf "$work/sources"
+mkdir -p "$work/sources"
+for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  [ -s "$f" ] || continue
+  sed "s/\bbookworm\b/$suite/g" "$f" >"$work/sources/$(basename "$f")"
+done
+sources=("$work"/sources/*)
+grep -qw "$suite" "${sources[@]}" || { echo "test-release: no apt source names $suite" >&2; exit 1; }
+
+key=$({ echo "$recipe $suite $base_packages"; cat "${sources[@]}"; } | sha256sum | cut -c1-12)
+tarball=$cache/$suite-$key-$(date -u +%Y%m%d).tar.zst
+
+mounts=()
+cleanup() {
+  local status=$? i pid dir
+  trap '' INT TERM HUP
+  if [ -d "$root" ]; then
+    # What still runs in the root (a daemon a package started, a test's leftovers).
+    for pid in /proc/[0-9]*; do
+      dir=$(readlink "$pid/root" 2>/dev/null) || continue
+      [[ $dir == "$root" || $dir == "$root"/* ]] && kill -KILL "${pid#/proc/}" 2>/dev/null
+    done
+  fi
+  # Mounts made inside the root by what ran there, then ours, deepest first.
+  while read -r dir; do
+    umount "$dir" 2>/dev/null || umount -l "$dir"
+  done < <(awk -v r="$root" '$5 == r || index($5, r "/") == 1 { print length($5), $5 }' /proc/self/mountinfo \
+    | sort -rn | cut -d' ' -f2-)
+  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
+    mountpoint -q "${mounts[$i]}" && { umount "${mounts[$i]}" 2>/dev/null || umount -l "${mounts[$i]}"; }
+  done
+  if awk -v r="$root" '$5 == r || index($5, r "/") == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+    echo "test-release: still mounted below $root; not removing it" >&2
+    status=1
+  elif [ "$keep" -eq 0 ] && [ -d "$root" ]; then
+    rm -rf --one-file-system "$root"
+  fi
+  say "done, status $status"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+if [ -f "$tarball" ]; then
+  say "root of $suite: cached $tarball"
+else
+  say "making a root of $suite with mmdebstrap"
+  mmdebstrap --mode=root --variant=important --include="$base_packages" \
+    "$suite" "$work/new-root.tar.zst" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 \
+    || { tail -20 "$work/mmdebstrap.log" >&2; rm -f "$work/new-root.tar.zst"; exit 1; }
+  mv "$work/new-root.tar.zst" "$tarball"
+  # Older roots of this release go.
+  find "$cache" -maxdepth 1 -name "$suite-*.tar.zst" ! -path "$tarball" -delete
+  say "root of $suite made: $tarball"
+fi
+
+rm -rf --one-file-system "$root"
+mkdir -p "$root"
+tar --zstd -xpf "$tarball" -C "$root" --numeric-owner --exclude='./dev/*'
+mount_at() { # mount_at TARGET mount-arguments...
+  local target=$1
+  shift
+  mkdir -p "$target"
+  mount "$@" "$target"
+  mounts+=("$target")
+  mount --make-private "$target"
+}
+mount_at "$root/proc" -t proc proc
+mount_at "$root/sys" --bind /sys
+mount -o remount,bind,ro "$root/sys"
+mount_at "$root/dev" --bind /dev
+mount_at "$root/dev/pts" --bind /dev/pts
+mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+mount_at "$root/run" -t tmpfs -o mode=0755,nosuid,nodev tmpfs
+chmod 1777 "$root/tmp"
+rm -f "$root/etc/resolv.conf"
+cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+# No daemons from the packages installed: the root shares this machine's network then.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 0755 "$root/usr/sbin/policy-rc.d"
+
+git -c safe.directory='*' clone -q --no-hardlinks "$here" "$root/root/project"
+git -C "$root/root/project" checkout -q --detach "$(git rev-parse HEAD)"
+if [ -n "$patch" ]; then
+  git -C "$root/root/project" apply "$patch"
+  say "applied $patch"
+fi
+say "cloned $(git log -1 --format='%h %s' | cut -c1-70)"
+
+inside() { # inside COMMAND: as root in the project's clone, in a clean environment
+  chroot "$root" env -i HOME=/root LANG=C.UTF-8 USER=root LOGNAME=root SHELL=/bin/bash \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} \
+    /bin/bash -c "cd /root/project && $1" </dev/null
+}
+offline() { # offline COMMAND: inside, with loopback as the only network
+  unshare --net -- /bin/sh -c 'ip link set lo up && exec "$@"' offline \
+    chroot "$root" env -i HOME=/root LANG=C.UTF-8 USER=root LOGNAME=root SHELL=/bin/bash \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin ${CI:+CI=$CI} \
+    /bin/bash -c "cd /root/project && $1" </dev/null
+}
+
+set +e
+inside 'scripts/setup.sh build run test' >"$work/setup.log" 2>&1
+status=$?
+set -e
+[ "$status" -eq 0 ] || { tail -30 "$work/setup.log"; say "setup.sh failed; log: $work/setup.log"; exit 1; }
+say "packages installed"
+
+quoted=$(printf ' %q' "$@")
+run_suite() {
+  if [ "$suite" = trixie ]; then
+    offline "./test.sh$quoted"
+  else
+    CI=true offline "./test.sh -LE 'x11|wm|a11y|wayland'$quoted"
+  fi
+}
+set +e
+run_suite 2>&1 | tee "$work/test.log"
+status=${PIPESTATUS[0]}
+set -e
+say "suite on $suite ended with status $status; log: $work/test.log"
+exit "$status"
