@@ -13,8 +13,10 @@
 #include <QGuiApplication>
 #include <QList>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPixmapCache>
 #include <QScreen>
+#include <QStyle>
 #include <QThreadPool>
 #include <QWindow>
 #include <cstdio>
@@ -281,8 +283,16 @@ void TApplication::ShowException(const Exception &error, bool outOfMemory)
                 QMessageBox box(
                     QMessageBox::Critical, QGuiApplication::applicationDisplayName(), message, QMessageBox::Ok);
                 // At the desktop's scale, as the program's windows are (none may be shown yet).
-                ShowLaidOutAt(&box, WholeScale(DesktopScaleOf(QGuiApplication::primaryScreen())));
-                box.setIcon(QMessageBox::Critical); // its picture made again at that scale
+                if (const int n = WholeScale(DesktopScaleOf(QGuiApplication::primaryScreen())); n > 1) {
+                    ShowLaidOutAt(&box, n);
+                    // The icon blown up whole, as the pictures of the windows are: Qt's own
+                    // stops at the largest picture it holds (32 pixels).
+                    const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) / n;
+                    const QPixmap picture
+                        = box.style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, &box).pixmap(size, size);
+                    const QPixmap icon = picture.scaled(picture.size() * n);
+                    box.setIconPixmap(icon);
+                }
                 box.exec();
             }
             TakeMemoryReserve();
