@@ -200,10 +200,10 @@ void TApplication::Initialize()
     // On a display of 256 colours or fewer (an 8-bit palette, as some thin clients and
     // remote sessions give) Qt has no image format to paint a window in: every window would
     // stay black.
-    if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < MinimumColorDepth)
-        CannotStart(QStringLiteral("the display has %1-bit colour; at least %2-bit colour is needed")
-                        .arg(depth)
-                        .arg(MinimumColorDepth));
+    if (const int depth = QGuiApplication::primaryScreen()->depth(); depth < MinimumColorDepth) {
+        const QString why = QStringLiteral("the display has %1-bit colour; at least %2-bit colour is needed");
+        CannotStart(why.arg(depth).arg(MinimumColorDepth));
+    }
     qtStarting = false;
     // Room for the error display, should memory run short later.
     if (!TakeMemoryReserve())

@@ -229,9 +229,10 @@ void TForm::mousePressEvent(QMouseEvent *event)
 
 void TForm::RunAfterwards(const std::function<void()> &handler)
 {
-    if (handler)
-        QMetaObject::invokeMethod(
-            this, [handler] { RunHandler(handler); }, Qt::QueuedConnection);
+    if (!handler)
+        return;
+    const auto run = [handler] { RunHandler(handler); };
+    QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
 void TForm::closeEvent(QCloseEvent *event)
