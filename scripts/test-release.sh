@@ -61,7 +61,15 @@ done
 sources=("$work"/sources/*)
 grep -qw "$suite" "${sources[@]}" || { echo "test-release: no apt source names $suite" >&2; exit 1; }
 
-key=$({ echo "$recipe $suite $base_packages"; cat "${sources[@]}"; } | sha256sum | cut -c1-12)
+# The machine's apt options for reaching its archive (a proxy; a snapshot's release files,
+# expired, accepted all the same), for apt in the root too.
+aptopts=()
+while IFS= read -r line; do aptopts+=("--aptopt=$line"); done < <(
+  apt-config dump --format '%f "%v";%n' \
+    | grep -E '^Acquire::(Check-Valid-Until|Check-Date|(http|https|ftp)::Proxy(::[^ ]+)?) ' || true)
+
+key=$({ echo "$recipe $suite $base_packages"; printf '%s\n' "${aptopts[@]}"; cat "${sources[@]}"; } \
+  | sha256sum | cut -c1-12)
 tarball=$cache/$suite-$key-$(date -u +%Y%m%d).tar.zst
 
 mounts=()
@@ -101,7 +109,7 @@ if [ -f "$tarball" ]; then
   say "root of $suite: cached $tarball"
 else
   say "making a root of $suite with mmdebstrap"
-  mmdebstrap --mode=root --variant=important --include="$base_packages" \
+  mmdebstrap --mode=root --variant=important --include="$base_packages" "${aptopts[@]}" \
     "$suite" "$work/new-root.tar.zst" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 \
     || { tail -20 "$work/mmdebstrap.log" >&2; rm -f "$work/new-root.tar.zst"; exit 1; }
   mv "$work/new-root.tar.zst" "$tarball"
