@@ -136,6 +136,7 @@ mount_at "$root/dev" --bind /dev
 mount_at "$root/dev/pts" --bind /dev/pts
 mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 mount_at "$root/run" -t tmpfs -o mode=0755,nosuid,nodev tmpfs
+mkdir -m 1777 "$root/run/lock" # /var/lock, as on a booted machine
 chmod 1777 "$root/tmp"
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
