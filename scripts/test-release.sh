@@ -61,14 +61,15 @@ done
 sources=("$work"/sources/*)
 grep -qw "$suite" "${sources[@]}" || { echo "test-release: no apt source names $suite" >&2; exit 1; }
 
-# The machine's network options for apt (a proxy; a mirror whose Release files are kept
-# past their date, as a testing release's may be), which the root's apt needs as well.
+# The machine's apt options for reaching its archive (a proxy; a snapshot's release files,
+# expired, accepted all the same), for apt in the root too.
 aptopts=()
 while IFS= read -r line; do aptopts+=("--aptopt=$line"); done < <(
-  apt-config dump --format '%f "%v";%n' 2>/dev/null \
+  apt-config dump --format '%f "%v";%n' \
     | grep -E '^Acquire::(Check-Valid-Until|Check-Date|(http|https|ftp)::Proxy(::[^ ]+)?) ' || true)
 
-key=$({ echo "$recipe $suite $base_packages ${aptopts[*]}"; cat "${sources[@]}"; } | sha256sum | cut -c1-12)
+key=$({ echo "$recipe $suite $base_packages"; printf '%s\n' "${aptopts[@]}"; cat "${sources[@]}"; } \
+  | sha256sum | cut -c1-12)
 tarball=$cache/$suite-$key-$(date -u +%Y%m%d).tar.zst
 
 mounts=()
@@ -135,6 +136,7 @@ mount_at "$root/dev" --bind /dev
 mount_at "$root/dev/pts" --bind /dev/pts
 mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 mount_at "$root/run" -t tmpfs -o mode=0755,nosuid,nodev tmpfs
+mkdir -m 1777 "$root/run/lock" # /var/lock, as on a booted machine
 chmod 1777 "$root/tmp"
 rm -f "$root/etc/resolv.conf"
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"

@@ -31,10 +31,28 @@ sys.exit(orca["main"]())
 # A speech server that speaks nowhere: Orca logs what it would say either way.
 SPEECHD_CONF = 'AudioOutputMethod "alsa"\nAudioALSADevice "null"\nDefaultModule dummy\n'
 
-# "SPEECH OUTPUT: 'Start tlačítko.'" and key echoes "SPEECH OUTPUT: 'mezera ' {...}".
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?$")
+# "SPEECH OUTPUT: 'Start tlačítko.'" and key echoes "SPEECH OUTPUT: 'mezera ' {...}"; Orca 48
+# follows every utterance with its voice, whose family is a dictionary of its own:
+# "SPEECH OUTPUT: 'Start tlačítko.' {'established': False, 'family': {'name': None, ...}}".
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{(?:[^{}]|\{[^{}]*\})*\})?$")
 
 WELCOME = "Čtečka obrazovky zapnuta."
+
+
+def said_from(expected, said, start):
+    """Where the expected utterance ends in what was said, from position start on; None if
+    it was not said. Orca 43 says an announcement as one utterance ("oznámení Graf
+    vymazán."), Orca 48 as consecutive ones without the full stop ("oznámení", "Graf
+    vymazán"): either counts."""
+    for first in range(start, len(said)):
+        text = ""
+        for last in range(first, len(said)):
+            text = f"{text} {said[last]}" if text else said[last]
+            if expected in (text, text + "."):
+                return last + 1
+            if not expected.startswith(text + " "):
+                break
+    return None
 
 
 class Orca(Started):
@@ -108,9 +126,8 @@ class Orca(Started):
             said = self.spoken(since)
             position = 0
             for utterance in expected:
-                try:
-                    position = said.index(utterance, position) + 1
-                except ValueError:
+                position = said_from(utterance, said, position)
+                if position is None:
                     return None
             return since + position
         try:

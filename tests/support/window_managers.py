@@ -63,6 +63,24 @@ def _i3_config():
 _KDE = {"KWIN_COMPOSE": "N", "QT_QPA_PLATFORM": "xcb", "XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true",
         "KDE_SESSION_VERSION": "5"}
 
+# kwin's shortcuts (Alt+F4) are kglobalaccel's, a service on the session bus. Plasma 5's
+# bus starts it when kwin asks; Plasma 6's kglobalacceld has no bus activation (Plasma's
+# session starts it before kwin), so it is started here, where it exists, and kwin once it
+# has its name on the bus.
+_KGLOBALACCELD_FIRST = """
+for daemon in /usr/lib/*/libexec/kglobalacceld; do
+    [ -x "$daemon" ] || continue
+    "$daemon" &
+    n=0
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+            org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel | grep -q true || [ $n -ge 200 ]; do
+        n=$((n + 1))
+        sleep 0.05
+    done
+done
+exec "$@"
+"""
+
 WINDOW_MANAGERS = {wm.name: wm for wm in [
     WindowManager("openbox", ["openbox", "--sm-disable"], "Openbox", loop_later=True),
     WindowManager("openbox_tint2", ["openbox", "--sm-disable"], "Openbox", panel=["tint2"],
@@ -73,7 +91,8 @@ WINDOW_MANAGERS = {wm.name: wm for wm in [
     WindowManager("metacity", ["metacity", "--replace"], "Metacity", session_bus=True),
     WindowManager("marco", ["marco", "--replace"], "Metacity (Marco)", session_bus=True),
     WindowManager("mutter", ["mutter", "--x11", "--replace"], "Mutter", session_bus=True, shortcuts_later=True),
-    WindowManager("kwin_x11", ["kwin_x11", "--replace"], "KWin", session_bus=True, env=_KDE, shortcuts_later=True),
+    WindowManager("kwin_x11", ["sh", "-c", _KGLOBALACCELD_FIRST, "sh", "kwin_x11", "--replace"], "KWin",
+                  session_bus=True, env=_KDE, shortcuts_later=True),
     WindowManager("icewm", ["icewm"], "IceWM", task_list=(228, 994, 880, 30)),
     # Without a background setter fluxbox says so in an xmessage window: no background.
     WindowManager("fluxbox", ["fluxbox"], "Fluxbox", files={"home/.fluxbox/overlay": lambda: "background: none\n"},

@@ -23,8 +23,9 @@ from processes import Started, clean_environment, dies_with_parent, end_group, s
 WIDTH, HEIGHT = 1280, 1024
 
 # Prints each window: tag, width, height, x, y, place in the stacking order, active.
+# KWin 6 renamed clientList() to windowList().
 SCRIPT = """
-var windows = workspace.clientList();
+var windows = workspace.windowList ? workspace.windowList() : workspace.clientList();
 for (var i = 0; i < windows.length; i++) {
     var g = windows[i].frameGeometry;
     print("@TAG@ " + g.width + " " + g.height + " " + g.x + " " + g.y + " " + windows[i].stackingOrder + " "
@@ -99,7 +100,10 @@ class Kwin(Started):
             f.write(SCRIPT.replace("@TAG@", tag))
         reply = self.dbus("/Scripting", "org.kde.kwin.Scripting.loadScript", f"string:{path}", f"string:{tag}")
         script_id = re.search(r"int32 (\d+)", reply).group(1)
-        self.dbus(f"/{script_id}", "org.kde.kwin.Script.run")
+        # KWin 6 puts the loaded script at /Scripting/Script<id>, KWin 5 at /<id>.
+        paths = (f"/Scripting/Script{script_id}", f"/{script_id}")
+        check(any(self.dbus(path, "org.kde.kwin.Script.run", check_status=False) is not None for path in paths),
+              f"no script to run at {' or '.join(paths)}")
         def answer():
             lines = [line.split(f"{tag} ", 1)[1] for line in self.log().splitlines() if f"{tag} " in line]
             return lines if "end" in lines else None
