@@ -28,7 +28,7 @@ public:
         bigEndian_ = bytes_[0] == 1;
         pos_ = 8;
         quint32 count = 0;
-        if (!Card32(count))
+        if (!Card(count))
             return std::nullopt;
         for (quint32 i = 0; i < count; ++i) {
             if (!Has(4))
@@ -36,20 +36,20 @@ public:
             const int type = uchar(bytes_[pos_]);
             pos_ += 2;
             quint16 nameLength = 0;
-            if (!Card16(nameLength) || !Has(Padded(nameLength)))
+            if (!Card(nameLength) || !Has(Padded(nameLength)))
                 return std::nullopt;
             const QByteArray name = bytes_.mid(pos_, nameLength);
             pos_ += Padded(nameLength) + 4; // the name, and the setting's serial
             quint32 value = 0;
             switch (type) {
             case 0:
-                if (!Card32(value))
+                if (!Card(value))
                     return std::nullopt;
                 if (name == wanted)
                     return double(qint32(value));
                 break;
             case 1:
-                if (!Card32(value) || !Has(Padded(value)))
+                if (!Card(value) || !Has(Padded(value)))
                     return std::nullopt;
                 pos_ += Padded(value);
                 break;
@@ -66,22 +66,14 @@ public:
 private:
     static qsizetype Padded(quint32 length) { return (qsizetype(length) + 3) / 4 * 4; }
     bool Has(qsizetype length) const { return length >= 0 && pos_ + length <= bytes_.size(); }
-    bool Card16(quint16 &value)
+    // An unsigned number of the settings' byte order.
+    template <class T> bool Card(T &value)
     {
-        if (!Has(2))
+        if (!Has(qsizetype(sizeof(T))))
             return false;
         const uchar *at = reinterpret_cast<const uchar *>(bytes_.constData()) + pos_;
-        value = bigEndian_ ? qFromBigEndian<quint16>(at) : qFromLittleEndian<quint16>(at);
-        pos_ += 2;
-        return true;
-    }
-    bool Card32(quint32 &value)
-    {
-        if (!Has(4))
-            return false;
-        const uchar *at = reinterpret_cast<const uchar *>(bytes_.constData()) + pos_;
-        value = bigEndian_ ? qFromBigEndian<quint32>(at) : qFromLittleEndian<quint32>(at);
-        pos_ += 4;
+        value = bigEndian_ ? qFromBigEndian<T>(at) : qFromLittleEndian<T>(at);
+        pos_ += qsizetype(sizeof(T));
         return true;
     }
 
