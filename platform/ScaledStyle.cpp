@@ -35,26 +35,29 @@ QRect Multiplied(const QRect &rect, int n)
     return QRect(rect.x() * n, rect.y() * n, rect.width() * n, rect.height() * n);
 }
 
-template <class Option> std::unique_ptr<QStyleOption> CopyAs(const QStyleOption *option)
+// QStyleOption has no virtual destructor: a copy is deleted as the type it was made as.
+using OptionCopy = std::unique_ptr<QStyleOption, void (*)(QStyleOption *)>;
+
+template <class Option> OptionCopy CopyAs(const QStyleOption *option)
 {
-    if (const auto *typed = qstyleoption_cast<const Option *>(option))
-        return std::make_unique<Option>(*typed);
-    return nullptr;
+    const auto *typed = qstyleoption_cast<const Option *>(option);
+    return OptionCopy(
+        typed ? new Option(*typed) : nullptr, [](QStyleOption *copy) { delete static_cast<Option *>(copy); });
 }
 
 // The option of a control N times as large, as the control at its designed size has it;
 // null for a kind of option not known here, whose control is then drawn as it is.
-std::unique_ptr<QStyleOption> DividedOption(const QStyleOption *option, int n, const QWidget *widget)
+OptionCopy DividedOption(const QStyleOption *option, int n, const QWidget *widget)
 {
-    std::unique_ptr<QStyleOption> copy = CopyAs<QStyleOptionSlider>(option);
+    OptionCopy copy = CopyAs<QStyleOptionSlider>(option);
     if (!copy)
         copy = CopyAs<QStyleOptionButton>(option);
     if (!copy)
         copy = CopyAs<QStyleOptionFocusRect>(option);
     if (!copy && option->type == QStyleOption::SO_Default)
-        copy = std::make_unique<QStyleOption>(*option);
+        copy = CopyAs<QStyleOption>(option);
     if (!copy)
-        return nullptr;
+        return copy;
     copy->rect = Divided(option->rect, n);
     if (auto *button = qstyleoption_cast<QStyleOptionButton *>(copy.get()))
         button->iconSize /= n;
@@ -67,7 +70,7 @@ std::unique_ptr<QStyleOption> DividedOption(const QStyleOption *option, int n, c
 template <class Draw>
 void DrawScaled(const QStyleOption *option, QPainter *painter, const QWidget *widget, int n, Draw draw)
 {
-    const std::unique_ptr<QStyleOption> divided = DividedOption(option, n, widget);
+    const OptionCopy divided = DividedOption(option, n, widget);
     const QRect target = option->rect;
     if (!divided || target.isEmpty()) {
         draw(option, painter);
@@ -126,7 +129,7 @@ void TScaledStyle::drawComplexControl(
 QRect TScaledStyle::subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const
 {
     const int n = ScaleOf(widget);
-    const std::unique_ptr<QStyleOption> divided = n && option ? DividedOption(option, n, widget) : nullptr;
+    const OptionCopy divided = n && option ? DividedOption(option, n, widget) : OptionCopy(nullptr, nullptr);
     if (!divided)
         return QProxyStyle::subElementRect(element, option, widget);
     return Multiplied(QProxyStyle::subElementRect(element, divided.get(), widget), n);
@@ -136,7 +139,7 @@ QRect TScaledStyle::subControlRect(
     ComplexControl control, const QStyleOptionComplex *option, SubControl subControl, const QWidget *widget) const
 {
     const int n = ScaleOf(widget);
-    const std::unique_ptr<QStyleOption> divided = n && option ? DividedOption(option, n, widget) : nullptr;
+    const OptionCopy divided = n && option ? DividedOption(option, n, widget) : OptionCopy(nullptr, nullptr);
     if (!divided)
         return QProxyStyle::subControlRect(control, option, subControl, widget);
     return Multiplied(QProxyStyle::subControlRect(
@@ -148,7 +151,7 @@ QStyle::SubControl TScaledStyle::hitTestComplexControl(
     ComplexControl control, const QStyleOptionComplex *option, const QPoint &pos, const QWidget *widget) const
 {
     const int n = ScaleOf(widget);
-    const std::unique_ptr<QStyleOption> divided = n && option ? DividedOption(option, n, widget) : nullptr;
+    const OptionCopy divided = n && option ? DividedOption(option, n, widget) : OptionCopy(nullptr, nullptr);
     if (!divided)
         return QProxyStyle::hitTestComplexControl(control, option, pos, widget);
     return QProxyStyle::hitTestComplexControl(
@@ -159,7 +162,7 @@ QSize TScaledStyle::sizeFromContents(
     ContentsType type, const QStyleOption *option, const QSize &contentsSize, const QWidget *widget) const
 {
     const int n = ScaleOf(widget);
-    const std::unique_ptr<QStyleOption> divided = n && option ? DividedOption(option, n, widget) : nullptr;
+    const OptionCopy divided = n && option ? DividedOption(option, n, widget) : OptionCopy(nullptr, nullptr);
     if (!divided)
         return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     return QProxyStyle::sizeFromContents(type, divided.get(), contentsSize / n, widget) * n;
@@ -170,6 +173,6 @@ int TScaledStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, co
     const int n = ScaleOf(widget);
     if (!n)
         return QProxyStyle::pixelMetric(metric, option, widget);
-    const std::unique_ptr<QStyleOption> divided = option ? DividedOption(option, n, widget) : nullptr;
+    const OptionCopy divided = option ? DividedOption(option, n, widget) : OptionCopy(nullptr, nullptr);
     return QProxyStyle::pixelMetric(metric, divided ? divided.get() : option, widget) * n;
 }
