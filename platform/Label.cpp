@@ -120,7 +120,8 @@ qreal TLabel::PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const
     for (qsizetype i = 0; i < shown.size();) {
         const qsizetype length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
         const QString glyph = shown.mid(i, length);
-        qreal x = designed.horizontalAdvance(shown.left(i)) * f;
+        // Where the glyph starts in the whole text, kerned against the one before ("Te").
+        qreal x = (designed.horizontalAdvance(shown.left(i + length)) - designed.horizontalAdvance(glyph)) * f;
         if (const QRectF ink = metrics.tightBoundingRect(glyph); !ink.isEmpty()) {
             if (keepApart)
                 x = qMax(x, std::ceil(inkEnd) + 1 - ink.left());
