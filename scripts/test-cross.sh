@@ -28,7 +28,7 @@ release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 [ -n "$release" ] || { echo "test-cross: /etc/os-release names no release" >&2; exit 1; }
 packages=$(scripts/setup.sh --list --release "$release" sysroot | paste -sd, -)
 # The sysroot is made again when the release or its package list changes.
-recipe="$release $packages"
+recipe="2 $release $packages"
 
 # The host's enabled apt sources, for mmdebstrap to read the target's packages from.
 host_sources() {
@@ -78,6 +78,13 @@ make_sysroot() {
   mapfile -t sources < <(host_sources)
   mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$packages" \
     --skip=cleanup/apt/cache --skip=essential/unlink "$release" "$root" "${sources[@]}"
+  # The target's programs name their loader as /lib/ld-linux-*.so. Debian 12's packages
+  # put it there; Debian 13's put it under usr/lib, /lib being a link that base-files
+  # brings, which an extract of the packages above leaves out.
+  local dir
+  for dir in bin lib sbin; do
+    [ -e "$root/$dir" ] || [ -L "$root/$dir" ] || ln -s "usr/$dir" "$root/$dir"
+  done
   register_packages "$root"
   echo "$recipe" >"$root.packages"
 }

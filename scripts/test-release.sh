@@ -206,7 +206,7 @@ if [ -n "$deb" ]; then
   # The suite's own package test may have left the package of this release installed.
   cp "$deb" "$root/tmp/other-release.deb"
   set +e
-  inside 'apt-get remove -y -qq blackbody >/dev/null 2>&1; apt-get install -y -qq /tmp/other-release.deb >/dev/null \
+  inside 'export DEBIAN_FRONTEND=noninteractive; apt-get remove -y -qq blackbody >/dev/null 2>&1; apt-get install -y -qq /tmp/other-release.deb >/dev/null \
     && dpkg-query -W -f "installed: \${Package} \${Version}, depends on \${Depends}\n" blackbody \
     && blackbody --version' 2>&1 | tee "$work/deb.log"
   deb_status=${PIPESTATUS[0]}
