@@ -12,6 +12,12 @@ constexpr TColor RGBColor(int red, int green, int blue)
     return static_cast<TColor>(red) | static_cast<TColor>(green) << 8 | static_cast<TColor>(blue) << 16;
 }
 
+// As a raster's pixel (Raster.h): 0xffRRGGBB.
+constexpr std::uint32_t PixelOf(TColor color)
+{
+    return 0xff000000u | (color & 0xff) << 16 | (color & 0xff00) | (color >> 16 & 0xff);
+}
+
 inline QColor ToQColor(TColor color)
 {
     return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
