@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Canvas.h"
 
+#include "QtColors.h"
 #include "QtRaster.h"
 
 #include <QImage>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The raster itself: rectangles filled and clipped, one colour told apart from the rest,
+// Stored colours as pixels; the raster itself: rectangles filled and clipped, one colour told apart from the rest,
 // and the copy a transparent image shows.
+#include "Colors.h"
 #include "RasterText.h"
 
 #include <doctest/doctest.h>
@@ -119,4 +120,30 @@ TEST_CASE("raster: the key colour made clear")
     from.Raster().Row(0)[0] = 0x00000000u;
     CopyKeyedClear(from.Raster(), to.Raster(), {0, 0, 1, 1}, White);
     CHECK(to.Raster().Row(0)[0] == Black);
+}
+
+// Stored with red in the low byte, drawn with blue there.
+TEST_CASE("raster: stored colours as pixels")
+{
+    struct Row
+    {
+        const char *name;
+        TColor color;
+        TColor stored;
+        TPixel pixel;
+    };
+    const Row rows[] = {
+        {"black", clBlack, 0x000000u, 0xff000000u},
+        {"white", clWhite, 0xffffffu, 0xffffffffu},
+        {"button face", clBtnFace, 0xf0f0f0u, 0xfff0f0f0u},
+        {"red", RGBColor(255, 0, 0), 0x0000ffu, 0xffff0000u},
+        {"green", RGBColor(0, 255, 0), 0x00ff00u, 0xff00ff00u},
+        {"blue", RGBColor(0, 0, 255), 0xff0000u, 0xff0000ffu},
+        {"mixed", RGBColor(0x12, 0x34, 0x56), 0x563412u, 0xff123456u},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(row.color == row.stored);
+        CHECK(PixelOf(row.color) == row.pixel);
+    }
 }
