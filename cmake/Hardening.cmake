@@ -7,9 +7,18 @@
 # when the compiler takes it. Without dpkg-buildflags, the same flags are written out.
 include(CheckCXXCompilerFlag)
 
+# A cross build asks for the flags of its target (bb_arch, from the toolchain file): they
+# differ by architecture (control-flow protection on x86, branch protection on arm64,
+# 64-bit time_t on armhf since Debian 13).
+set(bb_dpkg_host_arch)
+if(CMAKE_CROSSCOMPILING AND bb_arch)
+  set(bb_dpkg_host_arch DEB_HOST_ARCH=${bb_arch})
+endif()
+
 function(bb_dpkg_buildflags kind out)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${DPKG_BUILDFLAGS} --get ${kind}
+    COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all ${bb_dpkg_host_arch} ${DPKG_BUILDFLAGS}
+            --get ${kind}
     OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "dpkg-buildflags --get ${kind} failed (${status})")
@@ -41,8 +50,12 @@ foreach(flag -fcf-protection -fstack-clash-protection)
   endif()
 endforeach()
 
-# _FORTIFY_SOURCE needs optimisation; glibc warns without it.
-add_compile_options(${bb_hardening_cxxflags}
-  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${bb_hardening_cppflags}>")
+# _FORTIFY_SOURCE needs optimisation; glibc warns without it. The other preprocessor flags
+# (64-bit time_t and file offsets on armhf) are the target's ABI, for every build type.
+set(bb_fortify ${bb_hardening_cppflags})
+list(FILTER bb_fortify INCLUDE REGEX "^-D_FORTIFY_SOURCE")
+list(FILTER bb_hardening_cppflags EXCLUDE REGEX "^-D_FORTIFY_SOURCE")
+add_compile_options(${bb_hardening_cxxflags} ${bb_hardening_cppflags}
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:${bb_fortify}>")
 add_link_options(${bb_hardening_ldflags})
-message(STATUS "Hardening: ${bb_hardening_cxxflags}; with optimisation ${bb_hardening_cppflags}; linker ${bb_hardening_ldflags}")
+message(STATUS "Hardening: ${bb_hardening_cxxflags} ${bb_hardening_cppflags}; with optimisation ${bb_fortify}; linker ${bb_hardening_ldflags}")

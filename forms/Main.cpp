@@ -120,7 +120,7 @@ void TForm1::Button1Click()
     if (CurveColorIndex == CurveColorCount)
         CurveColorIndex = 0;
     DrawOnPlot([&] {
-        const std::vector<QPoint> points = SpectrumPolyline(T, IMG->Height());
+        const std::vector<PlotPoint> points = SpectrumPolyline(T, IMG->Height());
         canvas->MoveTo(points.front().x(), points.front().y());
         for (auto it = points.begin() + 1; it != points.end(); ++it)
             canvas->LineTo(it->x(), it->y());

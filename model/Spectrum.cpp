@@ -33,9 +33,9 @@ int MapY(float radiance, int plotHeight, double scale)
 
 } // namespace
 
-std::vector<QPoint> SpectrumPolyline(float T, int plotHeight)
+std::vector<PlotPoint> SpectrumPolyline(float T, int plotHeight)
 {
-    std::vector<QPoint> points;
+    std::vector<PlotPoint> points;
     points.reserve(196);
     float lambda = 0.5f;
     while (lambda < 20) {

@@ -2,8 +2,20 @@
 #include "Announcement.h"
 
 #include <QAccessible>
-#include <QAccessibleObject>
 #include <QWidget>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's own announcement, which screen readers speak whatever has the focus.
+void Announce(QWidget *window, const QString &message)
+{
+    QAccessibleAnnouncementEvent announcement(window, message);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
+#include <QAccessibleObject>
 
 namespace {
 
@@ -12,13 +24,16 @@ namespace {
 // message again.
 class AnnouncementCarrier : public QObject
 {
-    Q_OBJECT
-
 public:
     using QObject::QObject;
 
     QString message;
 };
+
+AnnouncementCarrier *CarrierOf(QObject *object)
+{
+    return dynamic_cast<AnnouncementCarrier *>(object);
+}
 
 // A notification is read out when it appears, also while the focus is elsewhere; changes of
 // a control's name or description are read only while it has the focus, if at all.
@@ -42,7 +57,7 @@ public:
 
 QAccessibleInterface *AnnouncementFactory(const QString &, QObject *object)
 {
-    if (auto *carrier = qobject_cast<AnnouncementCarrier *>(object))
+    if (auto *carrier = CarrierOf(object))
         return new AnnouncementAccessible(carrier);
     return nullptr;
 }
@@ -56,12 +71,20 @@ void Announce(QWidget *window, const QString &message)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    auto *carrier = window->findChild<AnnouncementCarrier *>(QString(), Qt::FindDirectChildrenOnly);
+    AnnouncementCarrier *carrier = nullptr;
+    for (QObject *child : window->children()) {
+        if ((carrier = CarrierOf(child)))
+            break;
+    }
     if (!carrier)
         carrier = new AnnouncementCarrier(window);
     carrier->message = message;
+    // The new name first: a screen reader that keeps names (Orca 48) would read the last
+    // message again.
+    QAccessibleEvent renamed(carrier, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(carrier, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
-#include "Announcement.moc"
+#endif

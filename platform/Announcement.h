@@ -5,6 +5,7 @@
 class QString;
 class QWidget;
 
-// Tells the screen reader the message as a notification of the window: an object that is
-// not among the window's controls takes the message as its name and appears.
+// Tells the screen reader the message on behalf of the window. Qt 6.8 and later have an
+// announcement event for it. Before that, an object that is not among the window's
+// controls takes the message as its name and appears as a notification.
 void Announce(QWidget *window, const QString &message);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Raspberry Pi's builds: the program and its unit tests cross-built for arm64 and armhf
-# (Raspberry Pi OS bookworm, 64- and 32-bit), the model, number-format, spectrum and
-# offscreen widget tests run under qemu-user, and the arm64 .deb made and linted.
+# (Raspberry Pi OS, 64- and 32-bit, which is Debian's release of the same name: this
+# machine's own, so that the cross compiler and Qt's code generators match the target's),
+# the model, number-format, spectrum and offscreen widget tests run under qemu-user, and the
+# arm64 .deb made and linted. CI runs it in a fresh Debian 13 root, the release Raspberry Pi
+# OS is built on now (scripts/test-release.sh --cross).
 # Usage: scripts/test-cross.sh [arm64] [armhf]   (both when none is named)
 #
 # Nothing of the target architecture is installed on this machine: its -dev packages (the
@@ -21,7 +24,11 @@ tests='^(tst_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
 # the desktop files' checks, which do not depend on the architecture.
 skip='^(tst_soak|pkg_desktop_file|pkg_metainfo)$'
 
-packages=$(scripts/setup.sh --list --release bookworm sysroot | paste -sd, -)
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+[ -n "$release" ] || { echo "test-cross: /etc/os-release names no release" >&2; exit 1; }
+packages=$(scripts/setup.sh --list --release "$release" sysroot | paste -sd, -)
+# The sysroot is made again when the release or its package list changes.
+recipe="$release $packages"
 
 # The host's enabled apt sources, for mmdebstrap to read the target's packages from.
 host_sources() {
@@ -61,7 +68,7 @@ register_packages() {
 make_sysroot() {
   local arch=$1 root
   root=$(pwd)/build/sysroot-$arch
-  if [ -f "$root.packages" ] && [ "$(cat "$root.packages")" = "$packages" ]; then
+  if [ -f "$root.packages" ] && [ "$(cat "$root.packages")" = "$recipe" ]; then
     echo "cross: sysroot for $arch is up to date ($root)"
     return
   fi
@@ -70,9 +77,9 @@ make_sysroot() {
   local sources
   mapfile -t sources < <(host_sources)
   mmdebstrap --quiet --variant=extract --architectures="$arch" --include="$packages" \
-    --skip=cleanup/apt/cache --skip=essential/unlink bookworm "$root" "${sources[@]}"
+    --skip=cleanup/apt/cache --skip=essential/unlink "$release" "$root" "${sources[@]}"
   register_packages "$root"
-  echo "$packages" >"$root.packages"
+  echo "$recipe" >"$root.packages"
 }
 
 # The next architecture's sysroot is made (mostly a download) while this one builds.

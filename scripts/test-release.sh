@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: MIT
 # The program on another Debian release, from scratch: a fresh root of that release, this
 # repository's committed HEAD cloned into it, and there what a user of that release runs.
-# Usage: scripts/test-release.sh [--keep] [--patch FILE] SUITE [ctest arguments...]
+# Usage: scripts/test-release.sh [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]
 #   trixie (Debian 13): ./test.sh, the whole suite
 #   forky (testing) and any other: CI=true ./test.sh (warnings are errors) with the tests
 #     that need no real window only (not labelled x11, wm, a11y or wayland)
 #   --patch FILE  applies FILE to the clone (git apply) before anything runs: a trial of a
 #                 change that is not committed
+#   --cross       then the Raspberry Pi's cross builds and their tests there
+#                 (scripts/test-cross.sh), against that release's arm64 and armhf packages
+#   --deb FILE    then FILE, a package built elsewhere (Debian 12's), installed there by
+#                 apt and started: it depends on Qt's public interface only
 #   --keep        keeps the root (build/release-SUITE/root) after the run
 # Extra arguments go to ctest, after the ones above.
 #
@@ -23,17 +27,21 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 keep=0
+cross=0
+deb=
 patch=
 while [ $# -gt 0 ]; do
   case $1 in
     --keep) keep=1 ;;
+    --cross) cross=1 ;;
+    --deb) deb=$(realpath "$2"); shift ;;
     --patch) patch=$(realpath "$2"); shift ;;
     -*) echo "test-release: unknown option $1" >&2; exit 2 ;;
     *) break ;;
   esac
   shift
 done
-suite=${1:?usage: scripts/test-release.sh [--keep] [--patch FILE] SUITE [ctest arguments...]}
+suite=${1:?usage: scripts/test-release.sh [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]}
 shift
 [[ $suite =~ ^[a-z]+$ ]] || { echo "test-release: $suite is not a release's code name" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "test-release: needs root (chroot, mount)" >&2; exit 2; }
@@ -184,4 +192,26 @@ run_suite 2>&1 | tee "$work/test.log"
 status=${PIPESTATUS[0]}
 set -e
 say "suite on $suite ended with status $status; log: $work/test.log"
+if [ "$cross" -eq 1 ]; then
+  # With the network: the target's packages are downloaded into the sysroots. Nothing
+  # there starts a display.
+  set +e
+  inside 'scripts/test-cross.sh' 2>&1 | tee "$work/cross.log"
+  cross_status=${PIPESTATUS[0]}
+  set -e
+  say "cross builds on $suite ended with status $cross_status; log: $work/cross.log"
+  [ "$status" -ne 0 ] || status=$cross_status
+fi
+if [ -n "$deb" ]; then
+  # The suite's own package test may have left the package of this release installed.
+  cp "$deb" "$root/tmp/other-release.deb"
+  set +e
+  inside 'apt-get remove -y -qq blackbody >/dev/null 2>&1; apt-get install -y -qq /tmp/other-release.deb >/dev/null \
+    && dpkg-query -W -f "installed: \${Package} \${Version}, depends on \${Depends}\n" blackbody \
+    && blackbody --version' 2>&1 | tee "$work/deb.log"
+  deb_status=${PIPESTATUS[0]}
+  set -e
+  say "$(basename "$deb") installed and started on $suite: status $deb_status"
+  [ "$status" -ne 0 ] || status=$deb_status
+fi
 exit "$status"

@@ -19,7 +19,7 @@ int main()
     for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
         const float T = static_cast<float>(kelvin);
         std::printf("curve %d:", kelvin);
-        for (const QPoint &p : SpectrumPolyline(T, 497))
+        for (const PlotPoint &p : SpectrumPolyline(T, 497))
             std::printf(" %d,%d", p.x(), p.y());
         std::printf("\nradiance %d:", kelvin);
         for (float lambda : wavelengths)

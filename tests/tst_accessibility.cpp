@@ -238,6 +238,15 @@ void AccessibilityTest::announcements()
     for (const QChar press : presses)
         (press == QLatin1Char('S') ? form->Button1 : form->Button4)->click();
     const QList<QAccessibleInterface *> shown = notifications();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Told by Qt's announcement event, which an application cannot observe without a
+    // screen reader (a11y_orca_speech hears it): no notification object, and nothing
+    // else changes.
+    QVERIFY(shown.isEmpty());
+    QCOMPARE(form->findChildren<QWidget *>(), widgets);
+    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
+    return;
+#endif
     if (message.isEmpty()) {
         QVERIFY(shown.isEmpty());
         return;

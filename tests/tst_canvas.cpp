@@ -148,7 +148,7 @@ protected:
 
 QList<Step> Curve(int kelvin, QRgb color)
 {
-    const std::vector<QPoint> points = SpectrumPolyline(float(kelvin), 497);
+    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), 497);
     QList<Step> steps{SetPen(color, 3), MoveTo(points.front().x(), points.front().y())};
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         steps << LineTo(it->x(), it->y());
@@ -256,7 +256,7 @@ void CanvasTest::curveReachesTheScreen()
     form.IMG->installEventFilter(&paints);
     TCanvas *canvas = form.IMG->Canvas();
     canvas->Pen.Color = ToTColor(Blue);
-    const std::vector<QPoint> points = SpectrumPolyline(1500, 497);
+    const std::vector<PlotPoint> points = SpectrumPolyline(1500, 497);
     canvas->MoveTo(points.front().x(), points.front().y());
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         canvas->LineTo(it->x(), it->y());

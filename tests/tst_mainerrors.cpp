@@ -256,7 +256,8 @@ void MainErrorsTest::handlerError()
     QVERIFY(form->lblEc->text() != QLatin1String("?"));
     QCOMPARE(CurveColorIndex, 1);
     const int position = form->TrackBar1->Position();
-    const QPoint onCurve = SpectrumPolyline(float(position), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(position), 497)[50];
+    const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
     // The control that failed works as before.
     if (control == QLatin1String("Button4")) {
@@ -344,7 +345,8 @@ void MainErrorsTest::plotShortOfMemory()
     CurveColorIndex = 0;
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     QVERIFY(shown.isEmpty());
-    const QPoint onCurve = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
+    const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
     const QImage screen = form->grab().toImage();
     QCOMPARE(screen.pixel(onCurve + form->IMG->pos()), Blue);

@@ -81,10 +81,11 @@ void PlotTest::curveFollowsTheSampling()
     for (const QRgb colour : pixels)
         QCOMPARE(colour, Blue);
     // Every point of the polyline lies on the curve (those below the raster are clipped).
-    const std::vector<QPoint> points = SpectrumPolyline(float(kelvin), 497);
-    for (const QPoint &p : points)
+    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), 497);
+    for (const PlotPoint &p : points)
         if (p.y() < 497)
-            QVERIFY2(pixels.contains(p), qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
+            QVERIFY2(
+                pixels.contains(QPoint(p.x(), p.y())), qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
     // The 3-pixel pen reaches one row above the highest point; the curve runs from x 5 to
     // 696, its round ends reaching at most one pixel further.
     int top = 497;

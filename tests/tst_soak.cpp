@@ -163,10 +163,11 @@ void SoakTest::startAfterwardsDrawsTheCurve()
     const QImage raster = form->IMG->Picture();
     QCOMPARE(raster.size(), QSize(700, 497));
     // Every point of the polyline inside the raster is painted in the next colour...
-    for (const QPoint &p : SpectrumPolyline(float(kelvin), 497))
+    for (const PlotPoint &p : SpectrumPolyline(float(kelvin), 497))
         if (p.y() < 497)
-            QVERIFY2((raster.pixel(p) | 0xff000000u) == expected,
-                qPrintable(QStringLiteral("(%1,%2) is #%3").arg(p.x()).arg(p.y()).arg(raster.pixel(p), 0, 16)));
+            QVERIFY2((raster.pixel(p.x(), p.y()) | 0xff000000u) == expected,
+                qPrintable(
+                    QStringLiteral("(%1,%2) is #%3").arg(p.x()).arg(p.y()).arg(raster.pixel(p.x(), p.y()), 0, 16)));
     // ...and nothing else is drawn: all the earlier curves are gone.
     int curve = 0;
     for (int y = 0; y < raster.height(); ++y) {

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
-# Debian bookworm armhf, as Raspberry Pi OS 32-bit.
+# Debian armhf, as Raspberry Pi OS 32-bit, of the release this machine runs.
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(bb_arch armhf)
 set(bb_triplet arm-linux-gnueabihf)
-set(bb_qemu qemu-arm-static)
+set(bb_qemu qemu-arm)
 include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -20,6 +20,8 @@ execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH OUTPUT_VARIABLE 
 foreach(tools CoreTools GuiTools WidgetsTools)
   set(Qt6${tools}_DIR /usr/lib/${bb_build_multiarch}/cmake/Qt6${tools} CACHE PATH "")
 endforeach()
-set(CMAKE_CROSSCOMPILING_EMULATOR ${bb_qemu} -L ${bb_sysroot})
+# qemu-user's static programs: "-static" in their names up to Debian 12, not since.
+find_program(bb_qemu_program NAMES ${bb_qemu}-static ${bb_qemu} REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${bb_qemu_program} -L ${bb_sysroot})
 set(ENV{PKG_CONFIG_SYSROOT_DIR} ${bb_sysroot})
 set(ENV{PKG_CONFIG_LIBDIR} ${bb_sysroot}/usr/lib/${bb_triplet}/pkgconfig:${bb_sysroot}/usr/share/pkgconfig)

@@ -5,6 +5,8 @@
 # Orca runs under Czech settings on a private Xvfb + openbox desktop with its own session
 # and AT-SPI buses; its speech is read from its debug output as it speaks. Run it with
 # Debian's python3, which has pyatspi and Orca.
+import os
+
 from atspi_session import AtspiSession
 from desktop import Desktop
 from harness import check, program_path, run
@@ -13,8 +15,26 @@ from orca_session import Orca
 from window_checks import comes_up
 
 
+# From Qt 6.8 the program tells its results by Qt's announcement, which Orca says as it
+# is; before, a notification appears, which Orca says with its role.
+ANNOUNCED = tuple(int(n) for n in os.environ.get("BB_QT_VERSION", "6.4").split(".")[:2]) >= (6, 8)
+
+
+def told(message):
+    return f"{message}." if ANNOUNCED else f"oznámení {message}."
+
+
 def results_said(peak, emittance):
-    return f"oznámení Vlnová délka maxima {peak}, Celková intenzita vyzařování {emittance}."
+    return told(f"Vlnová délka maxima {peak}, Celková intenzita vyzařování {emittance}")
+
+
+def slider_said(orca, kelvin):
+    """The slider as Orca says it when the focus comes to it. Orca 48 adds a percentage of
+    its own, taken as value / (maximum - minimum), which leaves the minimum out."""
+    said = f"Teplota posunovač {kelvin}"
+    if orca.version >= (48,):
+        said += f" {int(kelvin / (2000 - 300) * 100)} procent"
+    return said + "."
 
 
 def body(results):
@@ -43,7 +63,7 @@ def body(results):
             ("Space on Start at 1500 K", key("space"), ["mezera", results_said("1,93 μm", "287044 W/m²")]),
             ("Tab to Reset", key("Tab"), ["tabulátor", "Reset tlačítko.", "Smaže všechny křivky z grafu."]),
             ("Tab to the slider", key("Tab"),
-             ["tabulátor", "Teplota posunovač 1500.", "Teplota černého tělesa v kelvinech, od 300 do 2000 K."]),
+             ["tabulátor", slider_said(orca, 1500), "Teplota černého tělesa v kelvinech, od 300 do 2000 K."]),
             ("Right on the slider", key("Right"), ["1501"]),
             ("End on the slider", key("End"), ["2000"]),
             ("Start pressed through AT-SPI, the focus on the slider", press("Start"),
@@ -53,8 +73,8 @@ def body(results):
              ["Start tlačítko.", "Spočítá výsledky pro zvolenou teplotu a přidá její křivku do grafu.",
               results_said("9,67 μm", "459 W/m²")]),
             ("a click on Reset", click(RESET),
-             ["Reset tlačítko.", "Smaže všechny křivky z grafu.", "oznámení Graf vymazán."]),
-            ("Space on Reset", key("space"), ["mezera", "oznámení Graf vymazán."]),
+             ["Reset tlačítko.", "Smaže všechny křivky z grafu.", told("Graf vymazán")]),
+            ("Space on Reset", key("space"), ["mezera", told("Graf vymazán")]),
         ]
         for what, action, expected in steps:
             def step(action=action, expected=expected, since=position):

@@ -74,6 +74,13 @@ class Orca(Started):
         self._slave = None
         self._reader = None
 
+    @property
+    def version(self):
+        """Orca's version as numbers, (48, 6)."""
+        out = subprocess.run(["/usr/bin/python3", "-c", "from orca import orca_platform; print(orca_platform.version)"],
+                             capture_output=True, text=True, timeout=30, env=self.env).stdout
+        return tuple(int(part) for part in re.findall(r"\d+", out)[:2])
+
     def start(self):
         conf_dir = os.path.join(self.env["XDG_CONFIG_HOME"], "speech-dispatcher")
         os.makedirs(conf_dir, exist_ok=True)

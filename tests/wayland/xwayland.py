@@ -59,6 +59,12 @@ class Weston(Started):
             return shot.pixel(WIDTH // 2, 8) != shot.pixel(WIDTH // 2, HEIGHT // 2)
         wait_for(panel_drawn, 20, "weston's panel on the screen", interval=0.1)
 
+    @property
+    def version(self):
+        """weston's version as numbers, (14, 0)."""
+        out = self.desk.run(["weston", "--version"], check_status=False).stdout
+        return tuple(int(part) for part in re.findall(r"\d+", out)[:2])
+
     def stop(self):
         if self._process is not None:
             # Its shell, keyboard and Xwayland are in its process group.
@@ -177,15 +183,25 @@ def in_session(results, path, desk, weston):
         check(shot.pixel(*corner) == BLACK, f"backdrop pixel at {corner}: {shot.pixel(*corner)}")
     results.case("the main window, 800x600, is drawn in front of the black backdrop", in_front)
 
+    # weston 14 (Debian 13) passes the pointer's motion from its X11 backend's window on to
+    # Xwayland, but not its buttons. There the pointer comes to Start through weston, and
+    # the click is given to Xwayland itself, through its XTEST device, at the same place.
+    buttons_passed = weston.version < (14,)
+
     def click_start():
         target = centre(main, START)
         desk.move_pointer(*target)
         # The compositor passes the pointer on in its own time: click once Xwayland has it there.
         wait_for(lambda: pointer_on(desk, weston.x_display) == target, 10, "the pointer to reach Start in Xwayland")
-        desk.run(["xdotool", "click", "--delay", "0", "1"])
+        if buttons_passed:
+            desk.run(["xdotool", "click", "--delay", "0", "1"])
+        else:
+            desk.run(["xdotool", "mousemove", str(target[0]), str(target[1]), "click", "--delay", "0", "1"],
+                     env={"DISPLAY": weston.x_display})
         desk.move_pointer(WIDTH - 1, HEIGHT - 1)
         wait_for(lambda: curve_pixels(desk, main) > 1000, 10, "the blue curve in the plot")
-    results.case("a real click on Start, passed on by weston, draws the curve", click_start)
+    by = "passed on by weston" if buttons_passed else "given to Xwayland"
+    results.case(f"a real click on Start, {by}, draws the curve", click_start)
     results.case("still running", lambda: check(program.running(), "the program ended"))
 
 
