@@ -336,9 +336,12 @@ TEST_CASE("number format: width with a separator of more than one byte")
         const char *separator;
         const char *expected;
     };
+    // The Arabic decimal separator takes two bytes and is one character; one beyond the
+    // BMP takes two UTF-16 units, as Qt counts them.
     const Row rows[] = {
-        {",", "    3,63"}, {"\u066b", "    3\u066b63"}, // Arabic decimal separator: two bytes, one character
-        {"\U0001d16d", "   3\U0001d16d63"},             // beyond the BMP: two UTF-16 units, as Qt counts them
+        {",", "    3,63"},
+        {"\u066b", "    3\u066b63"},
+        {"\U0001d16d", "   3\U0001d16d63"},
     };
     for (const Row &row : rows) {
         CAPTURE(row.separator);
