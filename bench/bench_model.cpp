@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The formulas, the curve sampling and the number formatting.
-#include "NumberFormat.h"
+#include "QtNumberFormat.h"
 #include "Radiation.h"
 #include "Spectrum.h"
 

@@ -8,7 +8,7 @@
 #include "Label.h"
 #include "MainAccessibility.h"
 #include "MainLayout.h"
-#include "NumberFormat.h"
+#include "QtNumberFormat.h"
 #include "Radiation.h"
 #include "Shape.h"
 #include "Spectrum.h"

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Canvas.h"
 
-#include "LineStamps.h"
+#include "QtColors.h"
+#include "QtRaster.h"
 
 #include <QImage>
 #include <QPainter>
@@ -43,10 +44,10 @@ void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
     QImage &image = raster_();
-    if (CanStampLine(image, penPos_, to, Pen.Width)) {
+    if (HoldsPixels(image) && TLineStamps::Fits(ToTPoint(penPos_), ToTPoint(to), Pen.Width)) {
         // What the painter drew before lands first; then the pixels are written directly.
         painter_.reset();
-        StampLine(image, penPos_, to, Pen.Width, ToQColor(Pen.Color).rgb());
+        PainterLineStamps().Stamp(PixelsOf(image), ToTPoint(penPos_), ToTPoint(to), Pen.Width, PixelOf(Pen.Color));
     } else {
         QPainter &painter = Painter();
         painter.setPen(LinePen(ToQColor(Pen.Color), Pen.Width));
@@ -59,7 +60,14 @@ void TCanvas::LineTo(int x, int y)
 
 void TCanvas::FillRect(const QRect &rect)
 {
-    Painter().fillRect(rect, ToQColor(Brush.Color));
+    QImage &image = raster_();
+    // A rectangle turned inside out is left to QPainter, which has its own idea of it.
+    if (HoldsPixels(image) && rect.isValid()) {
+        painter_.reset();
+        Fill(PixelsOf(image), ToTRect(rect), PixelOf(Brush.Color));
+    } else {
+        Painter().fillRect(rect, ToQColor(Brush.Color));
+    }
     changed_(rect);
 }
 
@@ -67,12 +75,19 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
 {
     // A surface filled with its own colour keeps every pixel: nothing to do, not even to
     // make the raster (the plot's start-up fill of its fresh white raster).
-    if (style == fsSurface && ToQColor(color).rgb() == ToQColor(Brush.Color).rgb())
+    if (style == fsSurface && PixelOf(color) == PixelOf(Brush.Color))
         return;
     Flush();
     QImage &image = raster_();
-    const QRect touched = ::FloodFill(image, QPoint(x, y), ToQColor(color).rgb(),
-        style == fsSurface ? FillMode::Surface : FillMode::Border, ToQColor(Brush.Color).rgb());
-    if (!touched.isEmpty())
-        changed_(touched);
+    if (!image.rect().contains(x, y))
+        return;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_RGB32);
+    // Converting can fail for memory.
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        throw std::bad_alloc();
+    const TRect touched = ::FloodFill(PixelsOf(image), {x, y}, PixelOf(color),
+        style == fsSurface ? FillMode::Surface : FillMode::Border, PixelOf(Brush.Color));
+    if (!touched.IsEmpty())
+        changed_(ToQRect(touched));
 }

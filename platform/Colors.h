@@ -2,7 +2,6 @@
 // Colours stored as one number with blue in the high byte: blue * 65536 + green * 256 + red.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 
 using TColor = std::uint32_t;
@@ -12,9 +11,10 @@ constexpr TColor RGBColor(int red, int green, int blue)
     return static_cast<TColor>(red) | static_cast<TColor>(green) << 8 | static_cast<TColor>(blue) << 16;
 }
 
-inline QColor ToQColor(TColor color)
+// As a raster's pixel (Raster.h): 0xffRRGGBB.
+constexpr std::uint32_t PixelOf(TColor color)
 {
-    return QColor(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
+    return 0xff000000u | (color & 0xff) << 16 | (color & 0xff00) | (color >> 16 & 0xff);
 }
 
 constexpr TColor clBlack = RGBColor(0, 0, 0);

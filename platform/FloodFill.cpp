@@ -1,75 +1,58 @@
 // SPDX-License-Identifier: MIT
 #include "FloodFill.h"
 
-#include <new>
 #include <vector>
 
-namespace {
-
-QRgb *Row(QImage &image, int y)
+TRect FloodFill(const TRaster &raster, TPoint seed, TPixel color, FillMode mode, TPixel fill)
 {
-    return reinterpret_cast<QRgb *>(image.scanLine(y));
-}
-
-} // namespace
-
-QRect FloodFill(QImage &image, QPoint seed, QRgb color, FillMode mode, QRgb fill)
-{
-    if (!image.rect().contains(seed))
+    if (!raster.Bounds().Contains(seed))
         return {};
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_RGB32);
-    // Converting, or copying a shared image before writing to it, can fail for memory.
-    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
-        throw std::bad_alloc();
-    if (!image.scanLine(0))
-        throw std::bad_alloc();
 
-    const int width = image.width();
-    const int height = image.height();
+    const int width = raster.Width;
+    const int height = raster.Height;
     // Pixels already taken are remembered apart from their colour, so that a fill colour
     // equal to the colour being filled cannot send the loop round for ever.
     std::vector<bool> done(static_cast<std::size_t>(width) * height, false);
-    const auto fillable = [&](const QRgb *row, int x, int y) {
+    const auto fillable = [&](const TPixel *row, int x, int y) {
         if (done[static_cast<std::size_t>(y) * width + x])
             return false;
-        const bool same = (row[x] | 0xff000000u) == (color | 0xff000000u);
+        const bool same = SameColor(row[x], color);
         return mode == FillMode::Surface ? same : !same;
     };
 
-    if (!fillable(Row(image, seed.y()), seed.x(), seed.y()))
+    if (!fillable(raster.Row(seed.Y), seed.X, seed.Y))
         return {};
 
-    QRect touched;
-    std::vector<QPoint> stack{seed};
+    TRect touched;
+    std::vector<TPoint> stack{seed};
     while (!stack.empty()) {
-        const QPoint p = stack.back();
+        const TPoint p = stack.back();
         stack.pop_back();
-        QRgb *row = Row(image, p.y());
-        if (!fillable(row, p.x(), p.y()))
+        TPixel *row = raster.Row(p.Y);
+        if (!fillable(row, p.X, p.Y))
             continue;
-        int left = p.x();
-        while (left > 0 && fillable(row, left - 1, p.y()))
+        int left = p.X;
+        while (left > 0 && fillable(row, left - 1, p.Y))
             --left;
-        int right = p.x();
-        while (right + 1 < width && fillable(row, right + 1, p.y()))
+        int right = p.X;
+        while (right + 1 < width && fillable(row, right + 1, p.Y))
             ++right;
         for (int x = left; x <= right; ++x) {
             row[x] = fill;
-            done[static_cast<std::size_t>(p.y()) * width + x] = true;
+            done[static_cast<std::size_t>(p.Y) * width + x] = true;
         }
-        touched |= QRect(left, p.y(), right - left + 1, 1);
+        touched = United(touched, {left, p.Y, right - left + 1, 1});
 
         // Seed each run of fillable pixels in the rows above and below once.
-        for (const int y : {p.y() - 1, p.y() + 1}) {
+        for (const int y : {p.Y - 1, p.Y + 1}) {
             if (y < 0 || y >= height)
                 continue;
-            const QRgb *next = Row(image, y);
+            const TPixel *next = raster.Row(y);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
                 const bool f = fillable(next, x, y);
                 if (f && !inRun)
-                    stack.emplace_back(x, y);
+                    stack.push_back({x, y});
                 inRun = f;
             }
         }

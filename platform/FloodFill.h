@@ -3,8 +3,7 @@
 // overflow the call stack.
 #pragma once
 
-#include <QImage>
-#include <QRect>
+#include "Raster.h"
 
 enum class FillMode {
     Surface, // fill the 4-connected area of the given colour around the seed
@@ -13,4 +12,4 @@ enum class FillMode {
 
 // Fills with `fill` and returns the bounding rectangle of the pixels it visited
 // (empty when the seed lies outside, or on a pixel the mode does not fill).
-QRect FloodFill(QImage &image, QPoint seed, QRgb color, FillMode mode, QRgb fill);
+TRect FloodFill(const TRaster &raster, TPoint seed, TPixel color, FillMode mode, TPixel fill);

@@ -1,22 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Fonts as the stored layouts name them: a face, a height and a style.
+// Stored fonts (StoredFont.h) made for Qt.
 #pragma once
+
+#include "StoredFont.h"
 
 #include <QFont>
 #include <QString>
 #include <thread>
-
-enum FontStyle { fsRegular = 0, fsBold = 1, fsItalic = 2 };
-
-// As made without values: the forms' default font, 11 pixels of the old dialog face.
-struct FontSpec
-{
-    const char *face = "MS Sans Serif";
-    // Negative: the character height in pixels without internal leading (the em size).
-    // Positive: the height of the whole character cell.
-    int height = -11;
-    int style = fsRegular;
-};
 
 // Maps the stored faces onto fonts this system has and sizes them in pixels, so that
 // neither the screen's pixel density nor a missing face changes the layout's sizes.

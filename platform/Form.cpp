@@ -5,6 +5,7 @@
 #include "EventHandler.h"
 #include "LayoutScale.h"
 #include "LightPalette.h"
+#include "QtColors.h"
 #include "WindowManager.h"
 #include "X11Background.h"
 

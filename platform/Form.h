@@ -5,6 +5,7 @@
 
 #include "Colors.h"
 #include "Fonts.h"
+#include "FormStyle.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -12,10 +13,6 @@
 #include <functional>
 
 class QScreen;
-
-enum TBorderStyle { bsSizeable, bsNone };
-enum TPosition { poDesigned, poScreenCenter };
-enum TWindowState { wsNormal, wsMaximized };
 
 class TForm : public QWidget
 {

@@ -3,6 +3,7 @@
 
 #include "EventHandler.h"
 #include "LayoutScale.h"
+#include "QtRaster.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -155,17 +156,6 @@ QRegion Coalesced(const std::vector<QRect> &rects)
     return region + run;
 }
 
-bool OnlyColor(const QImage &image, QRgb color)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((row[x] | 0xff000000u) != color)
-                return false;
-    }
-    return true;
-}
-
 } // namespace
 
 // A curve reports one rectangle per line. Adding each to the regions one by one costs
@@ -206,15 +196,7 @@ bool TImage::event(QEvent *event)
 // drawing changed the raster.
 void TImage::RefreshShown(const QRect &rect)
 {
-    const QRgb key = shownKey_;
-    for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        const auto *from = reinterpret_cast<const QRgb *>(raster_.constScanLine(y));
-        auto *to = reinterpret_cast<QRgb *>(shown_.scanLine(y));
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QRgb pixel = from[x] | 0xff000000u;
-            to[x] = pixel == key ? 0u : pixel;
-        }
-    }
+    CopyKeyedClear(PixelsToRead(raster_), PixelsOf(shown_), ToTRect(rect), shownKey_);
 }
 
 void TImage::paintEvent(QPaintEvent *event)
@@ -237,7 +219,7 @@ void TImage::paintEvent(QPaintEvent *event)
     const QRgb key = raster_.pixel(0, raster_.height() - 1) | 0xff000000u;
     // A raster of nothing but the key colour shows nothing: until something is drawn
     // (the empty plot at start-up) there is no need for the clear copy at all.
-    if (shown_.isNull() && OnlyColor(raster_, key))
+    if (shown_.isNull() && OnlyColor(PixelsToRead(raster_), key))
         return;
     if (key != shownKey_) {
         shownKey_ = key;

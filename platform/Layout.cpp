@@ -12,7 +12,7 @@
 
 #include <QFile>
 #include <QMetaMethod>
-#include <map>
+#include <vector>
 
 namespace {
 
@@ -24,13 +24,15 @@ QByteArray ReadResourceFile(const QString &path)
     return file.readAll();
 }
 
-QImage LoadPicture(const QString &path)
+QImage LoadPicture(const char *stored)
 {
+    const QString path = QString::fromUtf8(stored);
     const QByteArray data = ReadPictureData(path);
-    if (path.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive))
+    const PictureFormat kind = PictureFormatOf(stored);
+    if (kind == PictureFormat::Jpeg)
         return DecodeJpeg(data, path);
     // A bitmap is read as one, without asking every image-format plugin what it is.
-    const char *format = path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "BMP" : nullptr;
+    const char *format = kind == PictureFormat::Bitmap ? "BMP" : nullptr;
     QImage image;
     if (!image.loadFromData(data, format))
         throw Exception(QStringLiteral("The picture %1 is not a readable bitmap.").arg(path));
@@ -68,7 +70,7 @@ QWidget *CreateControl(TForm *form, const ControlRow &row)
         auto *image = NewControl<TImage>(form, row);
         image->SetAutoSize(row.options.testFlag(coAutoSize));
         if (!content.isEmpty())
-            image->SetPicture(LoadPicture(content));
+            image->SetPicture(LoadPicture(row.content));
         image->SetTransparent(row.options.testFlag(coTransparent));
         if (row.options.testFlag(coHandCursor))
             image->setCursor(Qt::PointingHandCursor);
@@ -123,19 +125,18 @@ void LoadLayout(TForm *form, const FormSettings &settings, const ControlRow *row
     form->SetPosition(settings.position);
     form->SetWindowState(settings.windowState);
 
-    std::map<int, QWidget *> tabOrder;
+    std::vector<QWidget *> controls;
     for (int i = 0; i < count; ++i) {
         QWidget *control = CreateControl(form, rows[i]);
         control->setObjectName(QString::fromLatin1(rows[i].name));
-        if (rows[i].tabOrder >= 0)
-            tabOrder[rows[i].tabOrder] = control;
-        else
+        if (rows[i].tabOrder < 0)
             control->setFocusPolicy(Qt::NoFocus);
+        controls.push_back(control);
     }
     QWidget *previous = nullptr;
-    for (const auto &[order, control] : tabOrder) {
+    for (const int row : TabOrder(rows, count)) {
         if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
+            QWidget::setTabOrder(previous, controls[std::size_t(row)]);
+        previous = controls[std::size_t(row)];
     }
 }

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "NumberFormat.h"
 
-#include "Exception.h"
-
-#include <QLocale>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -14,30 +11,34 @@ const int SignificantDigits = 18;
 
 struct Conversion
 {
-    QString prefix;
-    QString suffix;
+    std::string prefix;
+    std::string suffix;
     int width = 0;
     int precision = -1;
-    QChar type;
+    char type = 0;
 };
 
-[[noreturn]] void ThrowBadPattern(const QString &pattern)
+[[noreturn]] void ThrowBadPattern(const std::string &pattern)
 {
-    throw Exception(QStringLiteral("Format '%1' invalid or incompatible with argument").arg(pattern));
+    throw FormatError("Format '" + pattern + "' invalid or incompatible with argument");
 }
 
-QString Literal(const QString &pattern, int from, int to)
+std::string Literal(const std::string &pattern, std::size_t from, std::size_t to)
 {
-    QString text = pattern.mid(from, to - from);
-    text.replace(QStringLiteral("%%"), QStringLiteral("%"));
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) {
+        text += pattern[i];
+        if (pattern[i] == '%')
+            ++i; // "%%"
+    }
     return text;
 }
 
-int SkipLiteral(const QString &pattern, int i)
+std::size_t SkipLiteral(const std::string &pattern, std::size_t i)
 {
     while (i < pattern.size()) {
-        if (pattern[i] == QLatin1Char('%')) {
-            if (i + 1 < pattern.size() && pattern[i + 1] == QLatin1Char('%')) {
+        if (pattern[i] == '%') {
+            if (i + 1 < pattern.size() && pattern[i + 1] == '%') {
                 i += 2;
                 continue;
             }
@@ -48,50 +49,62 @@ int SkipLiteral(const QString &pattern, int i)
     return i;
 }
 
-int ReadNumber(const QString &pattern, int &i)
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int ReadNumber(const std::string &pattern, std::size_t &i)
 {
     int n = 0;
-    while (i < pattern.size() && pattern[i].isDigit() && n < 1000)
-        n = n * 10 + pattern[i++].digitValue();
+    while (i < pattern.size() && IsDigit(pattern[i]) && n < 1000)
+        n = n * 10 + (pattern[i++] - '0');
     return n;
 }
 
-Conversion Parse(const QString &pattern)
+Conversion Parse(const std::string &pattern)
 {
     Conversion c;
-    int i = SkipLiteral(pattern, 0);
+    std::size_t i = SkipLiteral(pattern, 0);
     if (i >= pattern.size())
         ThrowBadPattern(pattern);
     c.prefix = Literal(pattern, 0, i);
     ++i;
     c.width = ReadNumber(pattern, i);
-    if (i < pattern.size() && pattern[i] == QLatin1Char('.')) {
+    if (i < pattern.size() && pattern[i] == '.') {
         ++i;
         c.precision = ReadNumber(pattern, i);
     }
     if (i >= pattern.size())
         ThrowBadPattern(pattern);
     c.type = pattern[i++];
-    const int end = SkipLiteral(pattern, i);
+    const std::size_t end = SkipLiteral(pattern, i);
     if (end != pattern.size())
         ThrowBadPattern(pattern); // a second conversion has no argument
     c.suffix = Literal(pattern, i, end);
     return c;
 }
 
-QString Assemble(const Conversion &c, const QString &number)
+// The width counts characters as the toolkits do, in UTF-16 units: a character beyond
+// the Basic Multilingual Plane (four bytes in UTF-8) takes two.
+int Utf16Length(const std::string &text)
 {
-    return c.prefix + number.rightJustified(c.width, QLatin1Char(' ')) + c.suffix;
+    int length = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xc0) != 0x80)
+            length += byte >= 0xf0 ? 2 : 1;
+    }
+    return length;
+}
+
+std::string Assemble(const Conversion &c, const std::string &number)
+{
+    const int padding = c.width - Utf16Length(number);
+    return c.prefix + std::string(static_cast<std::size_t>(padding > 0 ? padding : 0), ' ') + number + c.suffix;
 }
 
 } // namespace
-
-QString DecimalSeparator()
-{
-    static const QString separator = QLocale::system().decimalPoint();
-    return separator;
-}
-
 std::string FixedPoint(long double value, int decimals)
 {
     if (std::isnan(value))
@@ -152,25 +165,22 @@ std::string FixedPoint(long double value, int decimals)
     return text;
 }
 
-QString Format(const QString &pattern, long double value, const QString &decimalSeparator)
+std::string Format(const std::string &pattern, long double value, const std::string &decimalSeparator)
 {
     const Conversion c = Parse(pattern);
-    if (c.type != QLatin1Char('f'))
+    if (c.type != 'f')
         ThrowBadPattern(pattern);
-    QString number = QString::fromStdString(FixedPoint(value, c.precision < 0 ? 2 : c.precision));
-    number.replace(QLatin1Char('.'), decimalSeparator);
+    std::string number = FixedPoint(value, c.precision < 0 ? 2 : c.precision);
+    const std::size_t point = number.find('.');
+    if (point != std::string::npos)
+        number.replace(point, 1, decimalSeparator);
     return Assemble(c, number);
 }
 
-QString Format(const QString &pattern, long double value)
-{
-    return Format(pattern, value, DecimalSeparator());
-}
-
-QString Format(const QString &pattern, int value)
+std::string Format(const std::string &pattern, int value)
 {
     const Conversion c = Parse(pattern);
-    if (c.type != QLatin1Char('d'))
+    if (c.type != 'd')
         ThrowBadPattern(pattern);
-    return Assemble(c, QString::number(value));
+    return Assemble(c, std::to_string(value));
 }

@@ -2,6 +2,7 @@
 #include "Shape.h"
 
 #include "LayoutScale.h"
+#include "QtColors.h"
 
 #include <QPainter>
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows build, cross-built here with MinGW-w64: for now the model and the unit tests
-# that need no toolkit (the window layer over Win32 comes next), in build/windows (preset
-# "windows"). Installs what it needs (group "windows" of debian-packages.txt) and builds
-# libjpeg for Windows first, from Debian's own source package libjpeg-turbo, into
-# build/windows-deps; that is made again only when the package's version changes.
+# The Windows build, cross-built here with MinGW-w64: for now the model, bb_platform_core
+# and the unit tests that need no toolkit (the window layer over Win32 comes next), in
+# build/windows (preset "windows"). Installs what it needs (group "windows" of
+# debian-packages.txt) and builds libjpeg for Windows first, from Debian's own source
+# package libjpeg-turbo, into build/windows-deps; that is made again only when the
+# package's version changes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows

@@ -2,9 +2,9 @@
 # The Raspberry Pi's builds: the program and its unit tests cross-built for arm64 and armhf
 # (Raspberry Pi OS, 64- and 32-bit, which is Debian's release of the same name: this
 # machine's own, so that the cross compiler and Qt's code generators match the target's),
-# the model, number-format, spectrum and offscreen widget tests run under qemu-user, and the
-# arm64 .deb made and linted. CI runs it in a fresh Debian 13 root, the release Raspberry Pi
-# OS is built on now (scripts/test-release.sh --cross).
+# the unit tests (model, platform core, number format, spectrum) and offscreen widget tests
+# run under qemu-user, and the arm64 .deb made and linted. CI runs it in a fresh Debian 13
+# root, the release Raspberry Pi OS is built on now (scripts/test-release.sh --cross).
 # Usage: scripts/test-cross.sh [arm64] [armhf]   (both when none is named)
 #
 # Nothing of the target architecture is installed on this machine: its -dev packages (the
@@ -18,8 +18,9 @@ scripts/setup.sh build test cross
 arches=("$@")
 [ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf)
 
-# The unit tests, the widget tests on Qt's offscreen platform, and the package's checks.
-tests='^(tst_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
+# The unit tests (tst_*, and core_* of tests/core/), the widget tests on Qt's offscreen
+# platform, and the package's checks.
+tests='^(tst_|core_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
 # Left to the native build: the soak test (long, and long again under an emulator), and
 # the desktop files' checks, which do not depend on the architecture.
 skip='^(tst_soak|pkg_desktop_file|pkg_metainfo)$'

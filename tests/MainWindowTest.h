@@ -7,6 +7,7 @@
 
 #include "CurveColors.h"
 #include "Main.h"
+#include "QtColors.h"
 
 #include <QObject>
 #include <QRgb>

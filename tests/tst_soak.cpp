@@ -13,6 +13,7 @@
 #include "Image.h"
 #include "Label.h"
 #include "MainWindowTest.h"
+#include "QtColors.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
 #include "WidgetTest.h"

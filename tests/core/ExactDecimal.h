@@ -5,12 +5,11 @@
 // be wrong the same way.
 #pragma once
 
-#include <QString>
-
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -272,9 +271,11 @@ inline std::string ReferenceFixed(long double value, int decimals)
     return ReferenceFixed(RoundTo18Digits(value), std::signbit(value), decimals);
 }
 
-inline QString Describe(long double value)
+inline std::string Describe(long double value)
 {
-    return QString::asprintf("%.25Lg (%La)", value, value);
+    char text[128];
+    std::snprintf(text, sizeof text, "%.25Lg (%La)", value, value);
+    return text;
 }
 
 } // namespace ExactDecimal

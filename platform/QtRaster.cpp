@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: MIT
+#include "QtRaster.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <new>
+
+bool HoldsPixels(const QImage &image)
+{
+    return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32
+        || image.format() == QImage::Format_ARGB32_Premultiplied;
+}
+
+TRaster PixelsOf(QImage &image)
+{
+    uchar *bits = image.bits(); // a shared image is copied first, and that can fail
+    if (!bits)
+        throw std::bad_alloc();
+    return {reinterpret_cast<TPixel *>(bits), image.width(), image.height(),
+        static_cast<std::ptrdiff_t>(image.bytesPerLine() / sizeof(TPixel))};
+}
+
+TRaster PixelsToRead(const QImage &image)
+{
+    // Nothing writes through it, so the const can go.
+    auto *bits = const_cast<uchar *>(image.constBits());
+    return {reinterpret_cast<TPixel *>(bits), image.width(), image.height(),
+        static_cast<std::ptrdiff_t>(image.bytesPerLine() / sizeof(TPixel))};
+}
+
+QImage ImageOver(const TRaster &raster)
+{
+    return QImage(reinterpret_cast<uchar *>(raster.Bits), raster.Width, raster.Height,
+        static_cast<qsizetype>(raster.Stride * sizeof(TPixel)), QImage::Format_RGB32);
+}
+
+QPen LinePen(const QColor &color, int width)
+{
+    const bool wide = width > 1;
+    return QPen(color, qMax(1, width), Qt::SolidLine, wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
+}
+
+TLineStamps &PainterLineStamps()
+{
+    static TLineStamps stamps([](const TRaster &raster, TPoint from, TPoint to, int width) {
+        QImage image = ImageOver(raster);
+        QPainter painter(&image);
+        // An empty stamp would be kept, and that line left out of every later curve.
+        if (!painter.isActive())
+            throw std::bad_alloc();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(LinePen(Qt::black, width));
+        painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+    });
+    return stamps;
+}

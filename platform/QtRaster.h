@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The raster code's types at Qt's edge: a QImage's pixels as a raster without a copy,
+// rectangles and points, and the lines QPainter strokes.
+#pragma once
+
+#include "LineStamps.h"
+#include "Raster.h"
+
+#include <QPoint>
+#include <QRect>
+
+class QColor;
+class QImage;
+class QPen;
+
+inline TPoint ToTPoint(QPoint p)
+{
+    return {p.x(), p.y()};
+}
+
+inline TRect ToTRect(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+inline QRect ToQRect(const TRect &r)
+{
+    return r.IsEmpty() ? QRect() : QRect(r.Left, r.Top, r.Width, r.Height);
+}
+
+// Whether the image keeps its pixels as TRaster reads them.
+bool HoldsPixels(const QImage &image);
+
+// The image's own pixels, to be written to (a shared image is copied first; short of
+// memory for that, std::bad_alloc). Only for an image that HoldsPixels.
+TRaster PixelsOf(QImage &image);
+
+// The image's pixels to be read only: no copy, however shared the image is.
+TRaster PixelsToRead(const QImage &image);
+
+// A raster seen as an image, sharing its pixels: they must outlive the image.
+QImage ImageOver(const TRaster &raster);
+
+// The pen lines are drawn with: a thin line leaves out its end point; a wide pen has
+// round ends and joins.
+QPen LinePen(const QColor &color, int width);
+
+// Wide lines as QPainter strokes them with LinePen, kept for the whole run.
+TLineStamps &PainterLineStamps();
