@@ -3,6 +3,7 @@
 
 #include "Exception.h"
 #include "NumberFormat.h"
+#include "UserNumberFormat.h"
 
 #include <QLocale>
 
@@ -10,12 +11,12 @@ namespace {
 
 // Whatever escapes a handler is shown by the error display, which knows the program's
 // own Exception.
-template <typename Formatting> QString Formatted(Formatting formatting)
+template <typename Formatting> std::string Formatted(Formatting formatting)
 {
     try {
-        return QString::fromStdString(formatting());
+        return formatting();
     } catch (const FormatError &error) {
-        throw Exception(QString::fromUtf8(error.what()));
+        throw Exception(error.what());
     }
 }
 
@@ -29,7 +30,8 @@ QString DecimalSeparator()
 
 QString Format(const QString &pattern, long double value, const QString &decimalSeparator)
 {
-    return Formatted([&] { return Format(pattern.toStdString(), value, decimalSeparator.toStdString()); });
+    return QString::fromStdString(
+        Formatted([&] { return Format(pattern.toStdString(), value, decimalSeparator.toStdString()); }));
 }
 
 QString Format(const QString &pattern, long double value)
@@ -39,5 +41,16 @@ QString Format(const QString &pattern, long double value)
 
 QString Format(const QString &pattern, int value)
 {
-    return Formatted([&] { return Format(pattern.toStdString(), value); });
+    return QString::fromStdString(Formatted([&] { return Format(pattern.toStdString(), value); }));
+}
+
+std::string FormatForUser(const std::string &pattern, int value)
+{
+    return Formatted([&] { return Format(pattern, value); });
+}
+
+std::string FormatForUser(const std::string &pattern, long double value)
+{
+    static const std::string separator = DecimalSeparator().toStdString();
+    return Formatted([&] { return Format(pattern, value, separator); });
 }

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// A top-level window as the stored layouts describe it: border, colour, placement,
-// and the events of creation, show, activation and close requests.
+// Qt's window of a form (Form.h): border, colour, placement, and the events of show,
+// activation and close requests, which it hands to the form's handlers.
 #pragma once
 
 #include "Colors.h"
 #include "Fonts.h"
+#include "Form.h"
 #include "FormStyle.h"
 
 #include <QPoint>
@@ -14,12 +15,12 @@
 
 class QScreen;
 
-class TForm : public QWidget
+class FormWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    explicit FormWidget(TForm *form);
 
     // The stored caption names the window to the window system (its role, WM_WINDOW_ROLE
     // on X11); the title shown in task bars and window lists is the application's title.
@@ -48,17 +49,7 @@ public:
     // closes nothing itself (a close request does, when the answer is yes).
     bool CloseQuery();
 
-    // Runs once the whole construction is done, as the creation handler expects.
-    virtual void AfterConstruction();
-
-    std::function<void()> OnCreate;
-    std::function<void()> OnShow; // after Show() made the window visible
-    // These two run after the window system's event has been handled, not inside it: a
-    // handler that activates another window must not race the activation under way.
-    std::function<void()> OnActivate;
-    std::function<void()> OnMouseDown; // a button pressed on the form itself
-    std::function<void(bool &canClose)> OnCloseQuery;
-    std::function<void()> OnClose; // after the window agreed to close
+    TForm &Form() const { return *form_; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -73,6 +64,7 @@ private:
     void KeepFirstPlace();
     void RunAfterwards(const std::function<void()> &handler);
 
+    TForm *form_; // whose handlers run
     QString caption_;
     TColor color_ = RGBColor(240, 240, 240);
     TBorderStyle borderStyle_ = bsSizeable;
@@ -88,3 +80,14 @@ private:
     static constexpr int MovesToUndo = 3;
     int movesUndone_ = MovesToUndo; // below MovesToUndo while the window is larger than the screen
 };
+
+struct TForm::Impl
+{
+    FormWidget *widget;
+};
+
+// Qt's window of the form, for the platform layer and for tests.
+inline FormWidget *WidgetOf(const TForm *form)
+{
+    return form->Toolkit().widget;
+}

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// An image control: shows a picture at its top left, optionally sizing itself to it,
-// optionally transparent, and offers a canvas that draws into its raster. Its raster is
-// in the layout's pixels; where the window is scaled (LayoutScale.h) it is shown scaled.
+// Qt's image control (Image.h): shows a picture at its top left, optionally sizing itself
+// to it, optionally transparent, and offers a canvas that draws into its raster. Its raster
+// is in the layout's pixels; where the window is scaled (LayoutScale.h) it is shown scaled.
 #pragma once
 
 #include "Canvas.h"
+#include "Image.h"
+#include "QtControl.h"
 
 #include <QImage>
 #include <QRegion>
@@ -15,13 +17,13 @@
 
 class QPainter;
 
-class TImage : public QWidget
+class ImageWidget : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TImage(QWidget *parent = nullptr);
-    ~TImage() override;
+    explicit ImageWidget(QWidget *parent = nullptr);
+    ~ImageWidget() override;
 
     void SetPicture(const QImage &picture);
     // The raster as drawn so far: the picture set, or the canvas's raster (white until
@@ -42,7 +44,7 @@ public:
     int Width() const;
     int Height() const;
 
-    std::function<void()> OnClick;
+    TImage *Control = nullptr; // whose handler a click runs
 
 protected:
     bool event(QEvent *event) override;
@@ -72,3 +74,8 @@ private:
     bool transparent_ = false;
     std::unique_ptr<TCanvas> canvas_;
 };
+
+inline ImageWidget *WidgetOf(const TImage *image)
+{
+    return static_cast<ImageWidget *>(image->Toolkit().widget);
+}

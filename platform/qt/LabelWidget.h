@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: MIT
-// A text label that sizes itself to its text and font whenever either changes, so its
+// Qt's label (Label.h): sizes itself to its text and font whenever either changes, so its
 // width is current as soon as the text is set. Its place and size are in the layout's
 // pixels (LayoutScale.h), measured with its designed font, whatever the window's scale.
 #pragma once
 
 #include "Fonts.h"
+#include "Label.h"
+#include "QtControl.h"
 
 #include <QLabel>
 #include <QList>
 
-enum TAlignment { taLeftJustify, taRightJustify, taCenter };
-
-class TLabel : public QLabel
+class LabelWidget : public QLabel
 {
     Q_OBJECT
 
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit LabelWidget(QWidget *parent = nullptr);
 
     void SetCaption(const QString &caption);
     QString Caption() const { return caption_; }
@@ -50,3 +50,8 @@ private:
     bool symbolFace_ = false;
     TAlignment alignment_ = taLeftJustify;
 };
+
+inline LabelWidget *WidgetOf(const TLabel *label)
+{
+    return static_cast<LabelWidget *>(label->Toolkit().widget);
+}
