@@ -51,6 +51,7 @@ public:
     TButton *Button4 = nullptr;
     TTrackBar *TrackBar1 = nullptr;
 
+    // Handlers: the layout's by the names in its rows, the form's own set by the constructor.
     void FormCreate();
     void Button1Click();
     void Button4Click();
