@@ -231,7 +231,7 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
                 desk.move_pointer_away()
                 shot = settled_screenshot(desk, 10, main.geometry, "the main window to finish drawing")
                 check_same_pixels(shot.crop(*main.geometry), reference, "a window never shrunk")
-            results.case(f"{name}: back at 800x600, drawn exactly as a window never shrunk", unchanged)
+            results.case(f"{name}: back at {SIZE[0]}x{SIZE[1]}, drawn exactly as a window never shrunk", unchanged)
 
         def close_box_ends():
             main = state["main"]
