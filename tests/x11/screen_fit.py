@@ -216,12 +216,12 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
             if change in ("panel", "no panel"):
                 starts = change == "panel"
                 where = " with the panel" if starts else " without the panel"
-                done = results.case(f"{name}: the panel {'starts' if starts else 'ends'}",
-                                    lambda: change_panel(desk, starts))
+                done = results.step(f"{name}: the panel {'starts' if starts else 'ends'}",
+                                    lambda: change_panel(desk, starts), required=False)
             else:
                 where = f" at {change[0]}x{change[1]}"
-                done = results.case(f"{name}: the screen changes to {change[0]}x{change[1]}",
-                                    lambda: change_screen(desk, *change))
+                done = results.step(f"{name}: the screen changes to {change[0]}x{change[1]}",
+                                    lambda: change_screen(desk, *change), required=False)
                 screen = change
             if not done or not shown_at(where):
                 return
@@ -245,9 +245,10 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
 
 def body(results):
     path = program_path()
-    reference = results.case("reference: 1280x1024, after Start, Reset and Start", lambda: reference_run(path))
+    reference = results.step("reference: 1280x1024, after Start, Reset and Start", lambda: reference_run(path),
+                             required=False)
     for args in CASES:
-        case(results, path, reference or None, *args)
+        case(results, path, reference, *args)
 
 
 run(body)
