@@ -10,7 +10,8 @@
 # the program with status 0.
 from desktop import Desktop
 from harness import check, check_exit_status, program_path, run, wait_for
-from main_window import BLUE, CLOSE_BOX, RED, MAIN, PLOT, SIZE, START, WINDOW_RGB, centre, on_screen, scaled
+from main_window import (BLUE, CLOSE_BOX, MAIN, PLOT, PLOT_BELOW_CONTROLS, RED, SIZE, START, WINDOW_RGB, centre,
+                         on_screen, scaled)
 from screenshots import check_same_pixels, settled_screenshot
 from window_checks import wait_main_active
 
@@ -30,11 +31,6 @@ CASES = [
 # A pixel of a curve: near its colour in every channel. Scaled smoothly, the curve's edges
 # blend into the window's colour, its middle keeps the colour.
 CURVE_TOLERANCE = 24
-
-
-# The plot below the controls that stand on it (the slider's groove is blue too): the
-# first curve lies there whole.
-PLOT_BELOW_CONTROLS = (PLOT[0], 240, PLOT[2], PLOT[1] + PLOT[3] - 240)
 
 
 def fitted_scale(area):
