@@ -2,6 +2,7 @@
 // Lines drawn without a toolkit (LineDrawing.h) against QPainter's, pixel for pixel: every
 // line of every curve the slider allows where the plot draws it, every short vector at
 // every width the stamps take, and lines at, across and beyond the raster's edges.
+#include "LineCases.h"
 #include "LineDrawing.h"
 #include "QtRaster.h"
 #include "Spectrum.h"
@@ -136,6 +137,7 @@ private slots:
     void edges();
     void farAndLong_data();
     void farAndLong();
+    void fingerprint();
 };
 
 void LineDrawingTest::programCurves_data()
@@ -228,6 +230,29 @@ void LineDrawingTest::farAndLong()
                 for (int y2 : {-5000, -3, 17, 44, 123457})
                     QCOMPARE(comparison.Check({{x1, y1}, {x2, y2}, width}), QString());
     QCOMPARE(comparison.CheckWhole(), QString());
+}
+
+// QPainter's pixels for the core test's lines come to the fingerprint that the core test
+// demands of LineDrawing's on every platform.
+void LineDrawingTest::fingerprint()
+{
+    LineCases::Fingerprint fingerprint;
+    for (const LineCases::Group &group : LineCases::Groups()) {
+        QImage image(group.RasterWidth, group.RasterHeight, QImage::Format_RGB32);
+        image.fill(White);
+        const TRaster raster = PixelsOf(image);
+        for (const LineCases::Line &line : group.Lines) {
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.setPen(LinePen(QColor::fromRgb(Ink), line.Width));
+            painter.drawLine(QPoint(line.From.X, line.From.Y), QPoint(line.To.X, line.To.Y));
+            painter.end();
+            fingerprint.Add(raster, line);
+        }
+        QVERIFY(OnlyColor(raster, White));
+    }
+    qInfo("QPainter's fingerprint: 0x%016llx", static_cast<unsigned long long>(fingerprint.Value()));
+    QCOMPARE(fingerprint.Value(), LineCases::QPainterFingerprint);
 }
 
 QTEST_GUILESS_MAIN(LineDrawingTest)
