@@ -179,11 +179,9 @@ struct Cubic
 class WideOutline
 {
 public:
-    WideOutline(TPoint from, TPoint to, int width)
+    WideOutline(PointF a, PointF b, int width)
     {
         const double offset = width / 2.;
-        const PointF a{double(from.X), double(from.Y)};
-        const PointF b{double(to.X), double(to.Y)};
 
         Segment there = Side(a, b, offset);
         MoveTo(there.P1);
@@ -302,14 +300,14 @@ private:
 };
 
 // The nearest 1/64 pixel, halves away from zero.
-long To26Dot6(double v)
+std::int64_t To26Dot6(double v)
 {
-    return long(v * 64 + std::copysign(0.5, v * 64));
+    return std::int64_t(v * 64 + std::copysign(0.5, v * 64));
 }
 
 struct GridPoint
 {
-    long X, Y;
+    std::int64_t X, Y;
 };
 
 // Fills a polygon on the 1/64 grid by the non-zero rule, sampling each row at the pixel
@@ -322,7 +320,7 @@ public:
     ScanFill(const TRaster &raster, const std::vector<GridPoint> &polygon)
         : right_(Fixed(raster.Width) * FixedOne), raster_(raster)
     {
-        long minY = polygon.front().Y, maxY = polygon.front().Y;
+        std::int64_t minY = polygon.front().Y, maxY = polygon.front().Y;
         for (const GridPoint &p : polygon) {
             minY = std::min(minY, p.Y);
             maxY = std::max(maxY, p.Y);
@@ -449,9 +447,43 @@ private:
     std::vector<Edge> edges_;
 };
 
+// The part of the segment within MaxLineReach of the origin, so that the fixed-point
+// steps cannot overflow; false when none is.
+bool CutToReach(PointF &a, PointF &b)
+{
+    const double reach = MaxLineReach;
+    const double start[2] = {a.X, a.Y};
+    const double step[2] = {b.X - a.X, b.Y - a.Y};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 2; ++i) {
+        if (step[i] == 0) {
+            if (start[i] < -reach || start[i] > reach)
+                return false;
+            continue;
+        }
+        double low = (-reach - start[i]) / step[i];
+        double high = (reach - start[i]) / step[i];
+        if (low > high)
+            std::swap(low, high);
+        t0 = std::max(t0, low);
+        t1 = std::min(t1, high);
+        if (t0 > t1)
+            return false;
+    }
+    a = {start[0] + step[0] * t0, start[1] + step[1] * t0};
+    b = {start[0] + step[0] * t1, start[1] + step[1] * t1};
+    return true;
+}
+
 void DrawWide(const TRaster &raster, TPoint from, TPoint to, int width, TPixel color)
 {
-    const WideOutline outline(from, to, width);
+    PointF a{double(from.X), double(from.Y)};
+    PointF b{double(to.X), double(to.Y)};
+    const auto beyond
+        = [](TPoint p) { return std::abs(double(p.X)) > MaxLineReach || std::abs(double(p.Y)) > MaxLineReach; };
+    if ((beyond(from) || beyond(to)) && !CutToReach(a, b))
+        return;
+    const WideOutline outline(a, b, width);
     std::vector<GridPoint> polygon;
     polygon.reserve(outline.Polygon().size());
     for (const PointF &p : outline.Polygon())

@@ -15,8 +15,10 @@
 #include "LineStamps.h"
 #include "Raster.h"
 
-// Lines whose coordinates stay within this distance of the raster are drawn as the engine
-// draws them; the engine clips farther ones by other means.
+// Lines whose coordinates stay within this distance of the origin are drawn as the engine
+// draws them. A wide line reaching farther is first cut to it (the engine's own limit,
+// 2^23, is past what its fixed-point steps hold here), so it may differ by a pixel at
+// the edges of its outline.
 const int MaxLineReach = 1 << 20;
 
 // The line from `from` to `to` with a pen `width` pixels wide, clipped to the raster.

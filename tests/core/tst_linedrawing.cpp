@@ -9,6 +9,7 @@
 
 #include <doctest/doctest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,8 @@ TEST_CASE("line drawing: shapes")
 
 TEST_CASE("line drawing: nothing beyond the raster is touched")
 {
-    // The raster lies inside a larger one of another colour, which must stay as it is.
+    // The raster lies inside a larger one of another colour, which must stay as it is;
+    // some lines come from as far as an int reaches.
     const int pad = 40;
     for (int width : {1, 2, 3, 5, 17, 64}) {
         CAPTURE(width);
@@ -81,7 +83,8 @@ TEST_CASE("line drawing: nothing beyond the raster is touched")
         for (int y = -12; y <= 32; y += 4)
             for (int x = -12; x <= 42; x += 6)
                 for (const TPoint to :
-                    {TPoint{-30, 10}, TPoint{15, -25}, TPoint{60, 9}, TPoint{14, 50}, TPoint{x + 1, y}})
+                    {TPoint{-30, 10}, TPoint{15, -25}, TPoint{60, 9}, TPoint{14, 50}, TPoint{x + 1, y},
+                        TPoint{-x, std::numeric_limits<int>::max()}, TPoint{std::numeric_limits<int>::min(), y}})
                     DrawLine(inner, {x, y}, to, width, Black);
         int outside = 0;
         for (int y = 0; y < outer.Height; ++y)
