@@ -137,6 +137,7 @@ private slots:
     void edges();
     void farAndLong_data();
     void farAndLong();
+    void curvesAsTheCanvasWouldDrawThem();
     void fingerprint();
 };
 
@@ -230,6 +231,37 @@ void LineDrawingTest::farAndLong()
                 for (int y2 : {-5000, -3, 17, 44, 123457})
                     QCOMPARE(comparison.Check({{x1, y1}, {x2, y2}, width}), QString());
     QCOMPARE(comparison.CheckWhole(), QString());
+}
+
+// Every curve the slider allows, drawn as TCanvas would draw it without QPainter: stamps
+// stroked by DrawLine where they fit, DrawLine elsewhere; QPainter draws the same lines
+// one by one with one painter, as tst_canvas draws its reference.
+void LineDrawingTest::curvesAsTheCanvasWouldDrawThem()
+{
+    TLineStamps stamps(OwnLineStroker());
+    QImage own(PlotSize, QImage::Format_RGB32);
+    QImage painted(PlotSize, QImage::Format_RGB32);
+    for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
+        own.fill(White);
+        painted.fill(White);
+        const TRaster raster = PixelsOf(own);
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(LinePen(QColor::fromRgb(Ink), 3));
+        const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), PlotSize.height());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const TPoint from{points[i - 1].x(), points[i - 1].y()};
+            const TPoint to{points[i].x(), points[i].y()};
+            if (TLineStamps::Fits(from, to, 3))
+                stamps.Stamp(raster, from, to, 3, Ink);
+            else
+                DrawLine(raster, from, to, 3, Ink);
+            painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
+        }
+        painter.end();
+        if (own != painted)
+            QFAIL(qPrintable(QStringLiteral("%1 K differs").arg(kelvin)));
+    }
 }
 
 // QPainter's pixels for the core test's lines come to the fingerprint that the core test
