@@ -447,7 +447,7 @@ private:
     std::vector<Edge> edges_;
 };
 
-// The part of the segment within MaxLineReach of the origin, so that the fixed-point
+// The piece of the segment within MaxLineReach of the origin, so that the fixed-point
 // steps cannot overflow; false when none is.
 bool CutToReach(PointF &a, PointF &b)
 {

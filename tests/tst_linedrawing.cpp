@@ -13,8 +13,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -23,20 +21,16 @@ const QRgb White = 0xffffffff;
 const QRgb Ink = 0xff1040c0;
 const QSize PlotSize(700, 497);
 
-struct Line
-{
-    TPoint from, to;
-    int width;
-};
+using LineCases::Line;
 
 QString Describe(const Line &line)
 {
     return QStringLiteral("(%1,%2)-(%3,%4) width %5")
-        .arg(line.from.X)
-        .arg(line.from.Y)
-        .arg(line.to.X)
-        .arg(line.to.Y)
-        .arg(line.width);
+        .arg(line.From.X)
+        .arg(line.From.Y)
+        .arg(line.To.X)
+        .arg(line.To.Y)
+        .arg(line.Width);
 }
 
 // Draws lines both ways on rasters of one size and compares them: within each line's
@@ -57,15 +51,11 @@ public:
         {
             QPainter painter(&painted_);
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(LinePen(QColor::fromRgb(Ink), line.width));
-            painter.drawLine(QPoint(line.from.X, line.from.Y), QPoint(line.to.X, line.to.Y));
+            painter.setPen(LinePen(QColor::fromRgb(Ink), line.Width));
+            painter.drawLine(QPoint(line.From.X, line.From.Y), QPoint(line.To.X, line.To.Y));
         }
-        DrawLine(PixelsOf(own_), line.from, line.to, line.width, Ink);
-        const int margin = line.width / 2 + 2;
-        const QRect reach
-            = QRect(QPoint(std::min(line.from.X, line.to.X) - margin, std::min(line.from.Y, line.to.Y) - margin),
-                QPoint(std::max(line.from.X, line.to.X) + margin, std::max(line.from.Y, line.to.Y) + margin))
-                  .intersected(painted_.rect());
+        DrawLine(PixelsOf(own_), line.From, line.To, line.Width, Ink);
+        const QRect reach = ToQRect(LineCases::Reach(line, PixelsToRead(painted_)));
         const QString difference = FirstDifference(reach);
         if (!difference.isEmpty())
             return Describe(line) + QStringLiteral(": ") + difference;
@@ -106,22 +96,6 @@ private:
     int compared_ = 0;
 };
 
-// Every distinct line of the curves for 300..2000 K, at its place on the plot.
-std::vector<Line> ProgramLines(int width)
-{
-    std::set<std::tuple<int, int, int, int>> seen;
-    std::vector<Line> lines;
-    for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
-        const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), PlotSize.height());
-        for (std::size_t i = 1; i < points.size(); ++i) {
-            const PlotPoint a = points[i - 1], b = points[i];
-            if (seen.insert({a.x(), a.y(), b.x(), b.y()}).second)
-                lines.push_back({{a.x(), a.y()}, {b.x(), b.y()}, width});
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 class LineDrawingTest : public QObject
@@ -154,8 +128,7 @@ void LineDrawingTest::programCurves()
 {
     QFETCH(int, width);
     Comparison comparison(PlotSize);
-    const std::vector<Line> lines = ProgramLines(width);
-    for (const Line &line : lines)
+    for (const LineCases::Line &line : LineCases::ProgramLines(width).Lines)
         QCOMPARE(comparison.Check(line), QString());
     QCOMPARE(comparison.CheckWhole(), QString());
     qInfo("%d lines", comparison.Compared());

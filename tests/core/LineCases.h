@@ -45,10 +45,9 @@ inline TRect Reach(const Line &line, const TRaster &raster)
     return Intersected({left, top, right - left, bottom - top}, raster.Bounds());
 }
 
-inline std::vector<Group> Groups()
+// Every distinct line of the curves for 300..2000 K, where the plot (700x497) draws it.
+inline Group ProgramLines(int width)
 {
-    std::vector<Group> groups;
-    // Every distinct line of the curves for 300..2000 K, where the plot draws it.
     Group curves{700, 497, {}};
     std::set<std::tuple<int, int, int, int>> seen;
     for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
@@ -56,10 +55,16 @@ inline std::vector<Group> Groups()
         for (std::size_t i = 1; i < points.size(); ++i) {
             const PlotPoint a = points[i - 1], b = points[i];
             if (seen.insert({a.x(), a.y(), b.x(), b.y()}).second)
-                curves.Lines.push_back({{a.x(), a.y()}, {b.x(), b.y()}, 3});
+                curves.Lines.push_back({{a.x(), a.y()}, {b.x(), b.y()}, width});
         }
     }
-    groups.push_back(curves);
+    return curves;
+}
+
+inline std::vector<Group> Groups()
+{
+    // The curve's pen.
+    std::vector<Group> groups{ProgramLines(3)};
     // Every vector up to 12 pixels along either axis, at every width the stamps take.
     for (int width = 1; width <= 64; ++width) {
         const int margin = 12 + width;
