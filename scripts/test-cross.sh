@@ -5,7 +5,8 @@
 # the unit tests (model, platform core, number format, spectrum) and offscreen widget tests
 # run under qemu-user, and the arm64 .deb made and linted. CI runs it in a fresh Debian 13
 # root, the release Raspberry Pi OS is built on now (scripts/test-release.sh --cross).
-# Usage: scripts/test-cross.sh [arm64] [armhf]   (both when none is named)
+# Usage: scripts/test-cross.sh [--sysroots] [arm64] [armhf]   (both when none is named)
+#   --sysroots  only makes the sysroots (a download mostly), builds nothing
 #
 # Nothing of the target architecture is installed on this machine: its -dev packages (the
 # group "sysroot" of debian-packages.txt) are extracted by mmdebstrap into
@@ -15,6 +16,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The host side: cmake and Qt's code generators (build), lintian and python3 (test).
 scripts/setup.sh build test cross
+sysroots_only=0
+if [ "${1:-}" = --sysroots ]; then
+  sysroots_only=1
+  shift
+fi
 arches=("$@")
 [ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf)
 
@@ -89,6 +95,13 @@ make_sysroot() {
   register_packages "$root"
   echo "$recipe" >"$root.packages"
 }
+
+if [ "$sysroots_only" -eq 1 ]; then
+  for arch in "${arches[@]}"; do
+    make_sysroot "$arch"
+  done
+  exit 0
+fi
 
 # The next architecture's sysroot is made (mostly a download) while this one builds.
 started=$SECONDS
