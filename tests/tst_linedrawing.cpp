@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -20,6 +21,8 @@ namespace {
 const QRgb White = 0xffffffff;
 const QRgb Ink = 0xff1040c0;
 const QSize PlotSize(700, 497);
+// Whether QPainter draws wide lines from far away as DrawLine does (farAndLong).
+const bool FarLinesAsQt64 = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 
 using LineCases::Line;
 
@@ -184,7 +187,11 @@ void LineDrawingTest::edges()
     QCOMPARE(comparison.CheckWhole(), QString());
 }
 
-// Lines wholly outside, across the whole raster, and from far away.
+// Lines wholly outside, across the whole raster, and from far away. Qt 6.4 draws them all
+// as DrawLine does. Later Qt (measured: 6.8 and 6.11) draws a wide line that starts or ends
+// thousands of pixels away its own way, up to pixels apart from 6.4's; there only the lines
+// within a thousand pixels are compared (the program's curves stay within the plot, and
+// programCurves holds them to every Qt's pixels).
 void LineDrawingTest::farAndLong_data()
 {
     QTest::addColumn<int>("width");
@@ -201,8 +208,11 @@ void LineDrawingTest::farAndLong()
     for (int x1 : far)
         for (int y1 : far)
             for (int x2 : far)
-                for (int y2 : {-5000, -3, 17, 44, 123457})
-                    QCOMPARE(comparison.Check({{x1, y1}, {x2, y2}, width}), QString());
+                for (int y2 : {-5000, -3, 17, 44, 123457}) {
+                    const int reach = std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)});
+                    if (reach <= 1000 || width == 1 || FarLinesAsQt64)
+                        QCOMPARE(comparison.Check({{x1, y1}, {x2, y2}, width}), QString());
+                }
     QCOMPARE(comparison.CheckWhole(), QString());
 }
 
