@@ -27,9 +27,11 @@ arches=("$@")
 # The unit tests (tst_*, and core_* of tests/core/), the widget tests on Qt's offscreen
 # platform, and the package's checks.
 tests='^(tst_|core_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
-# Left to the native build: the soak test (long, and long again under an emulator), and
-# the desktop files' checks, which do not depend on the architecture.
-skip='^(tst_soak|pkg_desktop_file|pkg_metainfo)$'
+# Left to the native build: the soak test (long, and long again under an emulator), the
+# desktop files' checks, which do not depend on the architecture, and the line drawing's
+# sweep against QPainter (minutes under an emulator; core_linedrawing holds the target's
+# lines to QPainter's fingerprint, and tst_canvas every curve to the target's QPainter).
+skip='^(tst_soak|tst_linedrawing|pkg_desktop_file|pkg_metainfo)$'
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 [ -n "$release" ] || { echo "test-cross: /etc/os-release names no release" >&2; exit 1; }
