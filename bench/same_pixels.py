@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "support"))
 
 from desktop import Desktop  # noqa: E402
 from harness import wait_for  # noqa: E402
-from main_window import MAIN, RED, curve_pixels  # noqa: E402
+from main_window import MAIN, RED, build_layout_dump, curve_pixels  # noqa: E402
 from screenshots import settled_screenshot  # noqa: E402
 
 
@@ -49,6 +49,8 @@ def screens(path):
 def main():
     if len(sys.argv) != 3:
         sys.exit(__doc__)
+    # The plot's place, for finding the curves.
+    build_layout_dump(os.path.dirname(HERE))
     before, after = (screens(os.path.abspath(path)) for path in sys.argv[1:])
     differ = 0
     for (step, a), (_, b) in zip(before, after):

@@ -27,7 +27,7 @@ REPO = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(REPO, "tests", "support"))
 from desktop import Desktop  # noqa: E402
 
-COLOUR = "f7f7ef"  # the main window's colour, RGB(247, 247, 239)
+COLOUR = "f7f7ef"  # the main window's colour, RGB(247, 247, 239): WindowColor in forms/Main.cpp
 OURS, BARE, CONTROLS = "blackbody", "bare window", "controls window"
 PROGRAMS = {OURS: "app/blackbody", BARE: "bench/bare_window", CONTROLS: "bench/controls_window"}
 

@@ -14,7 +14,9 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-WINDOW = (247, 247, 239)  # the window colour that the close box and heading sit on
+# The window colour that the close box and heading sit on (WindowColor in forms/Main.cpp);
+# this script runs without a build, so it cannot ask the program.
+WINDOW = (247, 247, 239)
 FONT = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
 TITLE = "Záření černého tělesa"
 

@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 
 from desktop import Desktop  # noqa: E402
 from harness import check, wait_for  # noqa: E402
-from main_window import BLUE, MAIN, RED, START, WINDOW_RGB, centre, curve_pixels  # noqa: E402
+from main_window import BLUE, MAIN, RED, START, WINDOW_RGB, build_layout_dump, centre, curve_pixels  # noqa: E402
 
 OUTPUT = os.path.join(ROOT, "docs", "screenshot.png")
 
@@ -39,6 +39,7 @@ def czech_locale():
 
 def main():
     path = program()
+    build_layout_dump(ROOT)
     with Desktop(1280, 1024) as desk:
         shown = desk.start_program(path, czech_locale())
         main_window = desk.wait_for_windows(shown)[MAIN]
@@ -54,7 +55,7 @@ def main():
         wait_for(lambda: curve_pixels(desk, main_window, RED) > 500, 10, "the 1200 K curve")
         wait_for(lambda: desk.screenshot().pixel(x0, y0) == WINDOW_RGB, 5, "the window to be drawn")
         os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
-        desk.run(["import", "-window", "root", "-crop", f"800x600+{x0}+{y0}", "+repage", "-strip",
+        desk.run(["import", "-window", "root", "-crop", f"{main_window.width}x{main_window.height}+{x0}+{y0}", "+repage", "-strip",
                   "-define", "png:compression-level=9", OUTPUT], timeout=30)
         check(shown.running(), "the program ended")
     print(f"wrote {os.path.relpath(OUTPUT, ROOT)} ({os.path.getsize(OUTPUT)} bytes)")

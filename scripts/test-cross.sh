@@ -5,7 +5,8 @@
 # the unit tests (model, platform core, number format, spectrum) and offscreen widget tests
 # run under qemu-user, and the arm64 .deb made and linted. CI runs it in a fresh Debian 13
 # root, the release Raspberry Pi OS is built on now (scripts/test-release.sh --cross).
-# Usage: scripts/test-cross.sh [arm64] [armhf]   (both when none is named)
+# Usage: scripts/test-cross.sh [--sysroots] [arm64] [armhf]   (both when none is named)
+#   --sysroots  only makes the sysroots (a download mostly), builds nothing
 #
 # Nothing of the target architecture is installed on this machine: its -dev packages (the
 # group "sysroot" of debian-packages.txt) are extracted by mmdebstrap into
@@ -15,15 +16,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # The host side: cmake and Qt's code generators (build), lintian and python3 (test).
 scripts/setup.sh build test cross
+sysroots_only=0
+if [ "${1:-}" = --sysroots ]; then
+  sysroots_only=1
+  shift
+fi
 arches=("$@")
 [ ${#arches[@]} -gt 0 ] || arches=(arm64 armhf)
 
 # The unit tests (tst_*, and core_* of tests/core/), the widget tests on Qt's offscreen
 # platform, and the package's checks.
 tests='^(tst_|core_|pkg_deb_build$|pkg_deb_contents$|pkg_lintian$|pkg_no_runpath$)'
-# Left to the native build: the soak test (long, and long again under an emulator), and
-# the desktop files' checks, which do not depend on the architecture.
-skip='^(tst_soak|pkg_desktop_file|pkg_metainfo)$'
+# Left to the native build: the soak test (long, and long again under an emulator), the
+# desktop files' checks, which do not depend on the architecture, and the line drawing's
+# sweep against QPainter (minutes under an emulator; core_linedrawing holds the target's
+# lines to QPainter's fingerprint, and tst_canvas every curve to the target's QPainter).
+skip='^(tst_soak|tst_linedrawing|pkg_desktop_file|pkg_metainfo)$'
 
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 [ -n "$release" ] || { echo "test-cross: /etc/os-release names no release" >&2; exit 1; }
@@ -89,6 +97,13 @@ make_sysroot() {
   register_packages "$root"
   echo "$recipe" >"$root.packages"
 }
+
+if [ "$sysroots_only" -eq 1 ]; then
+  for arch in "${arches[@]}"; do
+    make_sysroot "$arch"
+  done
+  exit 0
+fi
 
 # The next architecture's sysroot is made (mostly a download) while this one builds.
 started=$SECONDS

@@ -2,17 +2,23 @@
 # SPDX-License-Identifier: MIT
 # The program on another Debian release, from scratch: a fresh root of that release, this
 # repository's committed HEAD cloned into it, and there what a user of that release runs.
-# Usage: scripts/test-release.sh [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]
+# Usage: scripts/test-release.sh [--prepare] [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]
 #   trixie (Debian 13): ./test.sh, the whole suite
 #   forky (testing) and any other: CI=true ./test.sh (warnings are errors) with the tests
 #     that need no real window only (not labelled x11, wm, a11y or wayland)
 #   --patch FILE  applies FILE to the clone (git apply) before anything runs: a trial of a
 #                 change that is not committed
-#   --cross       then the Raspberry Pi's cross builds and their tests there
-#                 (scripts/test-cross.sh), against that release's arm64 and armhf packages
+#   --cross       also the Raspberry Pi's cross builds and their tests there, before the
+#                 suite (scripts/test-cross.sh), against that release's arm64 and armhf
+#                 packages
 #   --deb FILE    then FILE, a package built elsewhere (Debian 12's), installed there by
 #                 apt and started: it depends on Qt's public interface only
 #   --keep        keeps the root (build/release-SUITE/root) after the run
+#   --prepare     only makes the root ready (packages installed; with --cross, the cross
+#                 tools and the sysroots too) and keeps it; the next run with the same
+#                 commit, patch and --cross takes it as it is. CI prepares a release's
+#                 root while an earlier stage runs: it waits on the network and the disk
+#                 most of the time, which the stages' compilers do not.
 # Extra arguments go to ctest, after the ones above.
 #
 # The root is made by mmdebstrap (variant important, as debootstrap's default) from this
@@ -27,12 +33,14 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 cd "$here"
 
 keep=0
+prepare=0
 cross=0
 deb=
 patch=
 while [ $# -gt 0 ]; do
   case $1 in
     --keep) keep=1 ;;
+    --prepare) prepare=1 ;;
     --cross) cross=1 ;;
     --deb) deb=$(realpath "$2"); shift ;;
     --patch) patch=$(realpath "$2"); shift ;;
@@ -41,7 +49,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-suite=${1:?usage: scripts/test-release.sh [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]}
+suite=${1:?usage: scripts/test-release.sh [--prepare] [--keep] [--patch FILE] [--cross] [--deb FILE] SUITE [ctest arguments...]}
 shift
 [[ $suite =~ ^[a-z]+$ ]] || { echo "test-release: $suite is not a release's code name" >&2; exit 2; }
 [ "$(id -u)" -eq 0 ] || { echo "test-release: needs root (chroot, mount)" >&2; exit 2; }
@@ -102,7 +110,7 @@ cleanup() {
   if awk -v r="$root" '$5 == r || index($5, r "/") == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
     echo "test-release: still mounted below $root; not removing it" >&2
     status=1
-  elif [ "$keep" -eq 0 ] && [ -d "$root" ]; then
+  elif [ "$keep" -eq 0 ] && ! { [ "$prepare" -eq 1 ] && [ "$status" -eq 0 ]; } && [ -d "$root" ]; then
     rm -rf --one-file-system "$root"
   fi
   say "done, status $status"
@@ -113,22 +121,33 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-if [ -f "$tarball" ]; then
-  say "root of $suite: cached $tarball"
-else
-  say "making a root of $suite with mmdebstrap"
-  mmdebstrap --mode=root --variant=important --include="$base_packages" "${aptopts[@]}" \
-    "$suite" "$work/new-root.tar.zst" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 \
-    || { tail -20 "$work/mmdebstrap.log" >&2; rm -f "$work/new-root.tar.zst"; exit 1; }
-  mv "$work/new-root.tar.zst" "$tarball"
-  # Older roots of this release go.
-  find "$cache" -maxdepth 1 -name "$suite-*.tar.zst" ! -path "$tarball" -delete
-  say "root of $suite made: $tarball"
+# What a prepared root was made for; a run of anything else starts afresh.
+patch_sum=-
+[ -z "$patch" ] || patch_sum=$(sha256sum <"$patch" | cut -c1-12)
+made_for="$(basename "$tarball") $(git rev-parse HEAD) patch $patch_sum cross $cross"
+marker=$root/root/prepared-for
+reuse=0
+if [ "$prepare" -eq 0 ] && [ -f "$marker" ] && [ "$(cat "$marker")" = "$made_for" ]; then
+  reuse=1
 fi
 
-rm -rf --one-file-system "$root"
-mkdir -p "$root"
-tar --zstd -xpf "$tarball" -C "$root" --numeric-owner --exclude='./dev/*'
+if [ "$reuse" -eq 0 ]; then
+  if [ -f "$tarball" ]; then
+    say "root of $suite: cached $tarball"
+  else
+    say "making a root of $suite with mmdebstrap"
+    mmdebstrap --mode=root --variant=important --include="$base_packages" "${aptopts[@]}" \
+      "$suite" "$work/new-root.tar.zst" "${sources[@]}" >"$work/mmdebstrap.log" 2>&1 \
+      || { tail -20 "$work/mmdebstrap.log" >&2; rm -f "$work/new-root.tar.zst"; exit 1; }
+    mv "$work/new-root.tar.zst" "$tarball"
+    # Older roots of this release go.
+    find "$cache" -maxdepth 1 -name "$suite-*.tar.zst" ! -path "$tarball" -delete
+    say "root of $suite made: $tarball"
+  fi
+  rm -rf --one-file-system "$root"
+  mkdir -p "$root"
+  tar --zstd -xpf "$tarball" -C "$root" --numeric-owner --exclude='./dev/*'
+fi
 mount_at() { # mount_at TARGET mount-arguments...
   local target=$1
   shift
@@ -145,20 +164,6 @@ mount_at "$root/dev/pts" --bind /dev/pts
 mount_at "$root/dev/shm" -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 mount_at "$root/run" -t tmpfs -o mode=0755,nosuid,nodev tmpfs
 mkdir -m 1777 "$root/run/lock" # /var/lock, as on a booted machine
-chmod 1777 "$root/tmp"
-rm -f "$root/etc/resolv.conf"
-cp -L /etc/resolv.conf "$root/etc/resolv.conf"
-# No daemons from the packages installed: the root shares this machine's network then.
-printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
-chmod 0755 "$root/usr/sbin/policy-rc.d"
-
-git -c safe.directory='*' clone -q --no-hardlinks "$here" "$root/root/project"
-git -C "$root/root/project" checkout -q --detach "$(git rev-parse HEAD)"
-if [ -n "$patch" ]; then
-  git -C "$root/root/project" apply "$patch"
-  say "applied $patch"
-fi
-say "cloned $(git log -1 --format='%h %s' | cut -c1-70)"
 
 inside() { # inside COMMAND: as root in the project's clone, in a clean environment
   chroot "$root" env -i HOME=/root LANG=C.UTF-8 USER=root LOGNAME=root SHELL=/bin/bash \
@@ -172,12 +177,52 @@ offline() { # offline COMMAND: inside, with loopback as the only network
     /bin/bash -c "cd /root/project && $1" </dev/null
 }
 
-set +e
-inside 'scripts/setup.sh build run test' >"$work/setup.log" 2>&1
-status=$?
-set -e
-[ "$status" -eq 0 ] || { tail -30 "$work/setup.log"; say "setup.sh failed; log: $work/setup.log"; exit 1; }
-say "packages installed"
+if [ "$reuse" -eq 1 ]; then
+  say "root of $suite: prepared earlier for $(git log -1 --format='%h %s' | cut -c1-70)"
+else
+  chmod 1777 "$root/tmp"
+  rm -f "$root/etc/resolv.conf"
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  # No daemons from the packages installed: the root shares this machine's network then.
+  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+  chmod 0755 "$root/usr/sbin/policy-rc.d"
+  # The root is thrown away after the run: dpkg need not wait for each file to reach the
+  # disk, which takes the installation of the packages from minutes to less.
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
+
+  git -c safe.directory='*' clone -q --no-hardlinks "$here" "$root/root/project"
+  git -C "$root/root/project" checkout -q --detach "$(git rev-parse HEAD)"
+  if [ -n "$patch" ]; then
+    git -C "$root/root/project" apply "$patch"
+    say "applied $patch"
+  fi
+  say "cloned $(git log -1 --format='%h %s' | cut -c1-70)"
+
+  groups='build run test'
+  [ "$cross" -eq 0 ] || groups="$groups cross"
+  set +e
+  inside "scripts/setup.sh $groups" >"$work/setup.log" 2>&1
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || { tail -30 "$work/setup.log"; say "setup.sh failed; log: $work/setup.log"; exit 1; }
+  say "packages installed"
+  if [ "$cross" -eq 1 ]; then
+    # With the network: the target's packages are downloaded into the sysroots.
+    set +e
+    inside 'scripts/test-cross.sh --sysroots' >"$work/sysroots.log" 2>&1
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || { tail -30 "$work/sysroots.log"; say "sysroots failed; log: $work/sysroots.log"; exit 1; }
+    say "sysroots made"
+  fi
+fi
+if [ "$prepare" -eq 1 ]; then
+  echo "$made_for" >"$marker"
+  say "root of $suite prepared: $root"
+  exit 0
+fi
+# A prepared root serves one run.
+rm -f "$marker"
 
 quoted=$(printf ' %q' "$@")
 run_suite() {
@@ -187,21 +232,24 @@ run_suite() {
     CI=true offline "./test.sh -LE 'x11|wm|a11y|wayland'$quoted"
   fi
 }
-set +e
-run_suite 2>&1 | tee "$work/test.log"
-status=${PIPESTATUS[0]}
-set -e
-say "suite on $suite ended with status $status; log: $work/test.log"
+status=0
 if [ "$cross" -eq 1 ]; then
-  # With the network: the target's packages are downloaded into the sysroots. Nothing
-  # there starts a display.
+  # The cross builds come first: they start no display, and CI prepares the next
+  # release's root meanwhile (--prepare), so that the window tests after them run on a
+  # machine with nothing else to do. With the network: a sysroot that is not ready yet
+  # is downloaded.
   set +e
   inside 'scripts/test-cross.sh' 2>&1 | tee "$work/cross.log"
-  cross_status=${PIPESTATUS[0]}
+  status=${PIPESTATUS[0]}
   set -e
-  say "cross builds on $suite ended with status $cross_status; log: $work/cross.log"
-  [ "$status" -ne 0 ] || status=$cross_status
+  say "cross builds on $suite ended with status $status; log: $work/cross.log"
 fi
+set +e
+run_suite 2>&1 | tee "$work/test.log"
+suite_status=${PIPESTATUS[0]}
+set -e
+say "suite on $suite ended with status $suite_status; log: $work/test.log"
+[ "$status" -ne 0 ] || status=$suite_status
 if [ -n "$deb" ]; then
   # The suite's own package test may have left the package of this release installed.
   cp "$deb" "$root/tmp/other-release.deb"

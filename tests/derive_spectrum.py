@@ -80,6 +80,8 @@ EULER_E = Fraction(2.718281828459045)        # double
 SIGMA = Fraction(5.67e-8)                    # double
 WIEN_B = Fraction(2900)                      # float, exact
 
+# The plot's height, at which spectrum_dump draws the curves (the plot's row of
+# forms/MainLayout.cpp); this script also runs without a build, for its own modes.
 PLOT_HEIGHT = 497
 STEP = Fraction(0.1)                         # the double literal 0.1
 START_X_SCALE, START_Y_SCALE = Fraction(10), Fraction(3)

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <cstdio>
 
 namespace {
 
@@ -173,12 +174,20 @@ private slots:
     void curveReachesTheScreen();
 };
 
-// Every temperature the slider offers, so every curve the program can draw.
+// Every temperature the slider offers, so every curve the program can draw. Under an
+// emulator the sweep takes minutes: BB_SHARD=k/n deals its rows out to n runs side by side,
+// this one taking the k-th of every n.
 void CanvasTest::everySpectrum_data()
 {
     QTest::addColumn<int>("kelvin");
+    int shard = 1, shards = 1;
+    const QByteArray dealt = qgetenv("BB_SHARD");
+    if (!dealt.isEmpty()
+        && (std::sscanf(dealt.constData(), "%d/%d", &shard, &shards) != 2 || shards < 1 || shard < 1 || shard > shards))
+        QFAIL("BB_SHARD is not k/n with 1 <= k <= n");
     for (int kelvin = 300; kelvin <= 2000; ++kelvin)
-        QTest::addRow("%d K", kelvin) << kelvin;
+        if ((kelvin - 300) % shards == shard - 1)
+            QTest::addRow("%d K", kelvin) << kelvin;
 }
 
 void CanvasTest::everySpectrum()

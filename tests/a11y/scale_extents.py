@@ -7,7 +7,7 @@
 from atspi_session import AtspiSession
 from desktop import Desktop
 from harness import check, program_path, run, wait_for
-from main_window import CLOSE_BOX, START
+from main_window import CLOSE_BOX, SIZE, START
 from window_checks import comes_up
 
 SCALE = 2
@@ -21,7 +21,7 @@ def body(results):
         app = results.case("the program is on the accessibility bus",
                            lambda: session.application(program.pid, timeout=20), required=True)
         results.case("the main window is 1600x1200 device pixels",
-                     lambda: check((main.width, main.height) == (800 * SCALE, 600 * SCALE),
+                     lambda: check((main.width, main.height) == (SIZE[0] * SCALE, SIZE[1] * SCALE),
                                    f"{main.width}x{main.height}"))
 
         def extents_on_screen():

@@ -3,7 +3,9 @@
 FAIL with the reason), and the script's exit status from them; check, wait_for and
 holds_for to write the checks with.
 
-A script hands its body to run(); the body runs its checks through results.case().
+A script hands its body to run(); the body runs its checks through results.case() and
+what only prepares them (a reference run, a panel started, a screen mode changed) through
+results.step(), which is never reported as passed: a step that fails fails the script.
 """
 
 import os
@@ -62,6 +64,7 @@ class Results:
 
     def __init__(self):
         self.failed = 0
+        self.passed = 0
         for sig in (signal.SIGTERM, signal.SIGHUP):
             # A CTest time-out or a hang-up ends us through the finally blocks, so that
             # what the script started goes too.
@@ -71,16 +74,36 @@ class Results:
         """Runs one check; returns what it returns (None if it failed). A required check
         that fails stops the script (after what it started is torn down)."""
         started = time.monotonic()
-        try:
-            value = function()
-        except AssertionError as error:
-            self._fail(name, str(error), required)
+        value, error = self._call(function)
+        if error is not None:
+            self._fail(name, error, required)
             return None
-        except Exception:
-            self._fail(name, "error\n" + traceback.format_exc(), required)
-            return None
+        self.passed += 1
         print(f"PASS {name} ({time.monotonic() - started:.1f} s)", flush=True)
         return value
+
+    def step(self, name, function, required=True):
+        """Runs what later checks need and asserts nothing of its own; returns what it
+        returns. Only its failure is reported, as a failure of the script, and stops it;
+        with required False the script goes on, the caller leaving out the checks that
+        needed the step (the line says so)."""
+        started = time.monotonic()
+        value, error = self._call(function)
+        if error is not None:
+            what = "stopped" if required else "checks that need it left out"
+            self._fail(f"{name} (set-up step; {what})", error, required)
+            return None
+        print(f"step {name} ({time.monotonic() - started:.1f} s)", flush=True)
+        return value
+
+    @staticmethod
+    def _call(function):
+        try:
+            return function(), None
+        except AssertionError as error:
+            return None, str(error)
+        except Exception:
+            return None, "error\n" + traceback.format_exc()
 
     def _fail(self, name, message, required):
         self.failed += 1
@@ -89,7 +112,7 @@ class Results:
             raise _Stop()
 
     def finish(self):
-        print("failed: %d" % self.failed if self.failed else "all passed", flush=True)
+        print(f"failed: {self.failed}" if self.failed else f"all passed ({self.passed} checks)", flush=True)
         sys.exit(1 if self.failed else 0)
 
 

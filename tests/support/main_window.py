@@ -1,7 +1,15 @@
 # SPDX-License-Identifier: MIT
 """What the real-window tests know of the program's windows: their roles and title, their
 colours and the curves' colours, and where the controls of the main window are (each as
-x, y, width, height in the window, from its stored layout)."""
+x, y, width, height in the window). The window's size and the controls' places come from
+its stored layout, as tests/layout_dump prints it (the path in BB_LAYOUT_DUMP, which CTest
+sets), read once when a script first asks for one of them."""
+
+import functools
+import os
+import subprocess
+
+from harness import Failure
 
 # The program's windows by their role (WM_WINDOW_ROLE), which is the caption stored in each
 # window's layout; both show the program's title.
@@ -9,7 +17,8 @@ MAIN = "Form1"
 BACKDROP = "Form2"
 TITLE = "Záření černého tělesa"
 
-# The main window's colour and the backdrop's.
+# The main window's colour (WindowColor in forms/Main.cpp; its stored settings keep the
+# dialog face colour, which the window sets over) and the backdrop's.
 WINDOW_RGB = (247, 247, 239)
 BLACK = (0, 0, 0)
 
@@ -17,15 +26,72 @@ BLACK = (0, 0, 0)
 CURVE_COLOURS = [(91, 153, 247), (247, 54, 10), (247, 131, 150), (247, 140, 36), (56, 111, 51)]
 BLUE, RED = CURVE_COLOURS[:2]
 
-SIZE = (800, 600)
-PLOT = (40, 56, 700, 497)
-START = (504, 208, 75, 25)
-RESET = (616, 208, 75, 25)
-SLIDER = (504, 64, 150, 45)
-CLOSE_BOX = (776, 8, 10, 10)
-# The caption "Teplota" above the slider, and the temperature shown under it.
-TEMPERATURE_CAPTION = (504, 0, 90, 32)
-TEMPERATURE_READOUT = (510, 37, 56, 25)
+# The names below, each the rectangle of a row of the stored layout.
+_CONTROLS = {
+    "PLOT": "IMG",
+    "START": "Button1",
+    "RESET": "Button4",
+    "SLIDER": "TrackBar1",
+    "CLOSE_BOX": "Image1",
+    # The caption "Teplota" above the slider, and the temperature shown under it.
+    "TEMPERATURE_CAPTION": "Label1",
+    "TEMPERATURE_READOUT": "lblT",
+}
+# Where the plot lies below the controls that stand on it (the readouts and buttons are
+# text, the slider's groove is blue like the first curve): its peak and the axes.
+_BELOW_CONTROLS_TOP = 240
+
+
+@functools.lru_cache(maxsize=None)
+def _layout():
+    """The window's size and the rectangles of its controls by name, from layout_dump."""
+    dump = os.environ.get("BB_LAYOUT_DUMP")
+    if not dump:
+        raise Failure("BB_LAYOUT_DUMP is not set: the path of layout_dump, built with the tests "
+                      "(cmake --build --preset test --target layout_dump; CTest sets it)")
+    try:
+        out = subprocess.run([dump], capture_output=True, text=True, check=True, timeout=30).stdout
+    except (OSError, subprocess.SubprocessError) as error:
+        raise Failure(f"cannot read the stored layout from {dump}: {error}") from None
+    size, controls = None, {}
+    for line in out.splitlines():
+        kind, name, *numbers = line.split()
+        if kind == "form" and name == MAIN:
+            size = tuple(int(v) for v in numbers)
+        elif kind == "control":
+            controls[name] = tuple(int(v) for v in numbers)
+    missing = [row for row in _CONTROLS.values() if row not in controls]
+    if size is None or missing:
+        raise Failure(f"{dump} printed no form {MAIN} or no rows {missing}: {out[:300]!r}")
+    return size, controls
+
+
+def _value(name):
+    if name == "SIZE":
+        return _layout()[0]
+    if name in _CONTROLS:
+        return _layout()[1][_CONTROLS[name]]
+    if name == "PLOT_BELOW_CONTROLS":
+        x, y, width, height = _layout()[1][_CONTROLS["PLOT"]]
+        return (x, _BELOW_CONTROLS_TOP, width, y + height - _BELOW_CONTROLS_TOP)
+    raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
+
+
+def __getattr__(name):
+    # The layout's values, read when first asked for: scripts that never use them (the
+    # start-up benchmark) run without a build of the tests.
+    return _value(name)
+
+
+def build_layout_dump(root):
+    """For a script run outside CTest: builds layout_dump with the test preset in the
+    checkout at root and points BB_LAYOUT_DUMP at it."""
+    if os.environ.get("BB_LAYOUT_DUMP"):
+        return
+    subprocess.run(["cmake", "--preset", "test"], cwd=root, check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", "--preset", "test", "--target", "layout_dump"], cwd=root, check=True,
+                   stdout=subprocess.DEVNULL)
+    os.environ["BB_LAYOUT_DUMP"] = os.path.join(root, "build", "test", "tests", "layout_dump")
 
 
 def scaled(rect, f):
@@ -51,4 +117,4 @@ def centre(window, rect):
 
 def curve_pixels(desk, main, rgb=BLUE):
     """How many pixels of a curve's colour the plot shows now."""
-    return desk.screenshot().count(rgb, *on_screen(main, PLOT))[0]
+    return desk.screenshot().count(rgb, *on_screen(main, _value("PLOT")))[0]

@@ -54,16 +54,17 @@ class Screenshot:
         return n, columns
 
 
-def settled_screenshot(desk, timeout=10, region=None, what="the screen to finish drawing"):
+def settled_screenshot(desk, timeout=10, region=None, what="the screen to finish drawing", changed_from=None):
     """A screenshot once painting is done: the first that shows the same as the one before
-    (in region, x, y, width, height, where one is given)."""
+    (in region, x, y, width, height, where one is given), and, with changed_from (what
+    an earlier one showed there), something else than that."""
     previous = None
 
     def settled():
         nonlocal previous
         shot = desk.screenshot()
         now = shot.pixels if region is None else shot.crop(*region)
-        same = now == previous
+        same = now == previous and now != changed_from
         previous = now
         return shot if same else None
     return wait_for(settled, timeout, what, interval=0.1)

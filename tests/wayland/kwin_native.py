@@ -176,7 +176,7 @@ def in_session(results, kwin, program, driver):
 
     for spot in ((20, 20), (WIDTH - 20, HEIGHT - 20), (WIDTH // 2, 40)):
         def click(spot=spot):
-            check(not (x <= spot[0] < x + 800 and y <= spot[1] < y + 600), "the spot lies on the main window")
+            check(not (x <= spot[0] < x + SIZE[0] and y <= spot[1] < y + SIZE[1]), "the spot lies on the main window")
             # The helper answers once kwin has taken the click: it has activated the backdrop.
             drive(f"move {spot[0]} {spot[1]}", "click")
             try:

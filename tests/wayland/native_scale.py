@@ -54,7 +54,7 @@ def window_box(shot):
 
 def body(results):
     path = program_path()
-    reference = results.case("reference: the readout on a 2x X11 desktop", lambda: reference_readout(path), required=True)
+    reference = results.step("reference: the readout on a 2x X11 desktop", lambda: reference_readout(path))
     with Desktop(2 * WIDTH, 2 * HEIGHT, wm="none") as desk:
         socket = f"bb-scale-{os.getpid()}"
         weston = subprocess.Popen(

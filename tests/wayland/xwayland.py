@@ -173,7 +173,7 @@ def in_session(results, path, desk, weston):
 
     def in_front():
         check((main.width, main.height) == SIZE, f"main window {main}")
-        check(0 <= main.x and main.x + 800 <= WIDTH and top <= main.y and main.y + 600 <= HEIGHT,
+        check(0 <= main.x and main.x + main.width <= WIDTH and top <= main.y and main.y + main.height <= HEIGHT,
               f"the main window {main} is not within the backdrop, below weston's panel")
         desk.move_pointer(WIDTH - 1, HEIGHT - 1)
         # What weston composited: the window's colour over the black backdrop.

@@ -159,12 +159,11 @@ def body(results):
     path = program_path()
     check(len(sys.argv) >= 3, "usage: endurance.py <blackbody> <spectrum_dump>")
     dump = sys.argv[2]
-    expected_rows = results.case(f"reference run: End and Page Down to {FINAL} K, Start",
-                                 lambda: reference(path), required=True)
+    expected_rows = results.step(f"reference run: End and Page Down to {FINAL} K, Start", lambda: reference(path))
 
     with Desktop(WIDTH, HEIGHT) as desk:
         session = results.case("windows come up", lambda: Session(desk, path), required=True)
-        before = results.case("window drawn", session.settled_screenshot, required=True)
+        before = results.step("window drawn", session.settled_screenshot)
 
         def clicks():
             argv = ["xdotool"]
@@ -178,7 +177,7 @@ def body(results):
             wait_for(lambda: desk.pointer() == (WIDTH - 1, HEIGHT - 1), 30,
                      "the pointer to leave the window after the clicks")
             session.settled_screenshot()
-        results.case(f"{2 * CLICK_PAIRS} rapid clicks on Start and Reset", clicks, required=True)
+        results.step(f"{2 * CLICK_PAIRS} rapid clicks on Start and Reset", clicks)
 
         def cycle_after_burst():
             # The slider is still at its first position: this curve covers any left over.

@@ -10,7 +10,8 @@
 # the program with status 0.
 from desktop import Desktop
 from harness import check, check_exit_status, program_path, run, wait_for
-from main_window import BLUE, CLOSE_BOX, RED, MAIN, PLOT, SIZE, START, WINDOW_RGB, centre, on_screen, scaled
+from main_window import (BLUE, CLOSE_BOX, MAIN, PLOT, PLOT_BELOW_CONTROLS, RED, SIZE, START, WINDOW_RGB, centre,
+                         on_screen, scaled)
 from screenshots import check_same_pixels, settled_screenshot
 from window_checks import wait_main_active
 
@@ -30,11 +31,6 @@ CASES = [
 # A pixel of a curve: near its colour in every channel. Scaled smoothly, the curve's edges
 # blend into the window's colour, its middle keeps the colour.
 CURVE_TOLERANCE = 24
-
-
-# The plot below the controls that stand on it (the slider's groove is blue too): the
-# first curve lies there whole.
-PLOT_BELOW_CONTROLS = (PLOT[0], 240, PLOT[2], PLOT[1] + PLOT[3] - 240)
 
 
 def fitted_scale(area):
@@ -216,12 +212,12 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
             if change in ("panel", "no panel"):
                 starts = change == "panel"
                 where = " with the panel" if starts else " without the panel"
-                done = results.case(f"{name}: the panel {'starts' if starts else 'ends'}",
-                                    lambda: change_panel(desk, starts))
+                done = results.step(f"{name}: the panel {'starts' if starts else 'ends'}",
+                                    lambda: change_panel(desk, starts), required=False)
             else:
                 where = f" at {change[0]}x{change[1]}"
-                done = results.case(f"{name}: the screen changes to {change[0]}x{change[1]}",
-                                    lambda: change_screen(desk, *change))
+                done = results.step(f"{name}: the screen changes to {change[0]}x{change[1]}",
+                                    lambda: change_screen(desk, *change), required=False)
                 screen = change
             if not done or not shown_at(where):
                 return
@@ -231,7 +227,7 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
                 desk.move_pointer_away()
                 shot = settled_screenshot(desk, 10, main.geometry, "the main window to finish drawing")
                 check_same_pixels(shot.crop(*main.geometry), reference, "a window never shrunk")
-            results.case(f"{name}: back at 800x600, drawn exactly as a window never shrunk", unchanged)
+            results.case(f"{name}: back at {SIZE[0]}x{SIZE[1]}, drawn exactly as a window never shrunk", unchanged)
 
         def close_box_ends():
             main = state["main"]
@@ -245,9 +241,10 @@ def case(results, path, reference, name, wm, width, height, xft_dpi, changes):
 
 def body(results):
     path = program_path()
-    reference = results.case("reference: 1280x1024, after Start, Reset and Start", lambda: reference_run(path))
+    reference = results.step("reference: 1280x1024, after Start, Reset and Start", lambda: reference_run(path),
+                             required=False)
     for args in CASES:
-        case(results, path, reference or None, *args)
+        case(results, path, reference, *args)
 
 
 run(body)

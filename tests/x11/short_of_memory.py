@@ -152,7 +152,7 @@ def body(results):
             finally:
                 stop(process)
                 err.close()
-        reference = results.case("the first curve without a limit", reference_run, required=True)
+        reference = results.step("the first curve without a limit", reference_run)
         # Below the required address space, from where the program's libraries can be
         # mapped at all, every limit gets the one line.
         def coarse():

@@ -3,7 +3,7 @@
 # the plot.
 from desktop import Desktop
 from harness import check, program_path, run, wait_for
-from main_window import BLUE, PLOT, START, WINDOW_RGB, centre, on_screen
+from main_window import BLUE, PLOT, SIZE, START, WINDOW_RGB, centre, on_screen
 from window_checks import comes_up
 
 
@@ -12,6 +12,7 @@ def body(results):
     with Desktop(1280, 1024) as desk:
         program, main, _ = comes_up(results, desk, path, active=True)
         px, py, pw, ph = PLOT
+        width, height = SIZE
 
         def blue_in_plot(shot):
             return shot.count(BLUE, *on_screen(main, PLOT))
@@ -40,8 +41,8 @@ def body(results):
             check(n >= 3 * 600, f"only {n} blue pixels for a 3 px curve")
             shot = desk.screenshot()
             outside = sum(shot.count(BLUE, main.x + x0, main.y + y0, w0, h0)[0]
-                          for x0, y0, w0, h0 in ((0, 0, 800, py), (0, py + ph, 800, 600 - py - ph),
-                                                 (0, py, px, ph), (px + pw, py, 800 - px - pw, ph)))
+                          for x0, y0, w0, h0 in ((0, 0, width, py), (0, py + ph, width, height - py - ph),
+                                                 (0, py, px, ph), (px + pw, py, width - px - pw, ph)))
             check(outside == 0, f"{outside} curve-blue pixels outside the plot area")
         results.case("Start draws a blue curve across the plot", click_start)
         results.case("still running", lambda: check(program.running(), "the program ended"))

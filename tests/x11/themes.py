@@ -23,7 +23,7 @@ from window_checks import wait_main_active
 # Both results with their units, under the caption "Teplota" and the slider.
 RESULTS = (504, 112, 180, 94)
 # The axes' captions and numbers: left of the plot, above it and below it.
-AXES = [(0, 40, 40, 530), (40, 40, 460, 16), (0, 553, 800, 47)]
+AXES = [(0, 40, 40, 530), (40, 40, 460, 16), (0, PLOT[1] + PLOT[3], SIZE[0], SIZE[1] - PLOT[1] - PLOT[3])]
 
 DARK = 100  # a text pixel: no channel brighter than this
 MIN_CONTRAST = 4.5
