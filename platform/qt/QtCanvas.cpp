@@ -2,6 +2,7 @@
 #include "QtCanvas.h"
 
 #include "FloodFill.h"
+#include "LineDrawing.h"
 #include "QtColors.h"
 #include "QtRaster.h"
 
@@ -55,10 +56,11 @@ void TCanvas::LineTo(int x, int y)
     const QPoint to(x, y);
     QPoint &pen = impl_->penPos;
     QImage &image = impl_->raster();
-    if (HoldsPixels(image) && TLineStamps::Fits(ToTPoint(pen), ToTPoint(to), Pen.Width)) {
-        // What the painter drew before lands first; then the pixels are written directly.
+    if (HoldsPixels(image)) {
+        // What the painter drew before lands first; then the pixels are written directly,
+        // as QPainter would draw them (LineDrawing.h).
         impl_->painter.reset();
-        PainterLineStamps().Stamp(PixelsOf(image), ToTPoint(pen), ToTPoint(to), Pen.Width, PixelOf(Pen.Color));
+        DrawCanvasLine(PixelsOf(image), ToTPoint(pen), ToTPoint(to), Pen.Width, PixelOf(Pen.Color));
     } else {
         QPainter &painter = impl_->Painter();
         painter.setPen(LinePen(ToQColor(Pen.Color), Pen.Width));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A canvas (Canvas.h) on a QImage. Lines come out as QPainter draws them, wide ones
-// copied from stamps (LineStamps.h).
+// A canvas (Canvas.h) on a QImage. Lines come out as QPainter draws them, written by
+// the program's own line drawing (LineDrawing.h), wide ones copied from stamps.
 #pragma once
 
 #include "Canvas.h"
