@@ -7,29 +7,21 @@
 #include "Pozadi.h"
 #include "ProgramIdentity.h"
 #include "ProgramTitle.h"
-#include "QtEnvironment.h"
 
-#include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <new>
 
 int main(int argc, char *argv[])
 {
     ExitIfAddressSpaceShort();
-    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+    if (const std::optional<int> status = ReadCommandLine(
+            argc, argv, ProgramName, ProgramVersion, "Thermal radiation of a black body, for the physics classroom."))
         return *status;
-    PrepareQtEnvironment();
-    QCoreApplication::setApplicationName(QString::fromLatin1(ProgramName));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(ProgramAppId));
+    PrepareToolkit(ProgramName, ProgramVersion, ProgramAppId);
     TApplication application(argc, argv);
     try {
         Application->Initialize();
-        Application->SetTitle(QString::fromUtf8(ProgramTitle));
-        // Read as what it is: a QIcon of the file would ask every image-format plugin first.
-        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icon-32.png"), "PNG"))));
+        Application->SetTitle(ProgramTitle);
+        Application->SetIcon(":/icon-32.png");
         Application->CreateForm(Form2);
         Application->CreateForm(Form1);
         Application->Run();

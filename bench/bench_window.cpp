@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window's work for the user: one "Start", one "Reset", and a repaint.
-#include "Button.h"
-#include "Image.h"
+#include "FormWidget.h"
+#include "ImageWidget.h"
 #include "Main.h"
 #include "TrackBar.h"
 
@@ -22,7 +22,7 @@ void UpToTheRepaint(benchmark::State &state, void (TForm1::*handler)())
     for (auto _ : state) {
         (window->*handler)();
         window->IMG->Canvas()->Flush();
-        QCoreApplication::sendPostedEvents(window->IMG);
+        QCoreApplication::sendPostedEvents(WidgetOf(window->IMG));
         state.PauseTiming();
         QApplication::processEvents();
         state.ResumeTiming();
@@ -60,9 +60,9 @@ BENCHMARK(BM_Reset)->Unit(benchmark::kMicrosecond);
 void BM_RepaintWindow(benchmark::State &state)
 {
     window->Button1Click();
-    QImage target(window->size(), QImage::Format_RGB32);
+    QImage target(WidgetOf(window)->size(), QImage::Format_RGB32);
     for (auto _ : state) {
-        window->render(&target);
+        WidgetOf(window)->render(&target);
         benchmark::DoNotOptimize(target.constBits());
     }
 }

@@ -8,11 +8,11 @@
 #include "Label.h"
 #include "MainAccessibility.h"
 #include "MainLayout.h"
-#include "QtNumberFormat.h"
 #include "Radiation.h"
 #include "Shape.h"
 #include "Spectrum.h"
 #include "TrackBar.h"
+#include "UserNumberFormat.h"
 
 #include <new>
 #include <unistd.h>
@@ -35,22 +35,30 @@ template <class Draw> void DrawOnPlot(Draw draw)
     try {
         draw();
     } catch (const std::bad_alloc &) {
-        throw OutOfMemoryError(QStringLiteral("Graf nelze nakreslit: nedostatek paměti."));
+        throw OutOfMemoryError("Graf nelze nakreslit: nedostatek paměti.");
     }
 }
+
+// The handlers the stored layout names.
+const HandlerRow<TForm1> MainHandlers[] = {
+    {"Button1Click", &TForm1::Button1Click},
+    {"Button4Click", &TForm1::Button4Click},
+    {"TrackBar1Change", &TForm1::TrackBar1Change},
+    {"Image1Click", &TForm1::Image1Click},
+};
 
 } // namespace
 
 template <class T> void TForm1::Bind(T *&field, const char *name)
 {
-    field = findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    field = dynamic_cast<T *>(FindControl(name));
     if (!field)
-        throw Exception(QStringLiteral("The main window's layout has no control %1.").arg(QLatin1String(name)));
+        throw Exception(std::string("The main window's layout has no control ") + name + ".");
 }
 
-TForm1::TForm1(QWidget *parent) : TForm(parent)
+TForm1::TForm1()
 {
-    LoadLayout(this, MainFormSettings, MainLayout);
+    LoadLayout(this, MainFormSettings, MainLayout, MainHandlers);
     Bind(IMG, "IMG");
     Bind(Label1, "Label1");
     Bind(Image1, "Image1");
@@ -107,10 +115,10 @@ void TForm1::Button1Click()
     if (T < MinTemperature || T > MaxTemperature)
         return;
 
-    lblLm->SetCaption(Format(QStringLiteral("%1.2f"), WienPeakWavelength(T)));
+    lblLm->SetCaption(FormatForUser("%1.2f", WienPeakWavelength(T)));
     lblLm1->SetLeft(lblLm->Left() + lblLm->Width());
     lblLm2->SetLeft(lblLm1->Left() + lblLm1->Width());
-    lblEc->SetCaption(Format(QStringLiteral("%1.0f "), TotalEmittance(T)));
+    lblEc->SetCaption(FormatForUser("%1.0f ", TotalEmittance(T)));
     lblEc1->SetLeft(lblEc->Left() + lblEc->Width());
     lblEc2->SetLeft(lblEc1->Left() + lblEc1->Width());
 
@@ -131,7 +139,7 @@ void TForm1::Button1Click()
 
 void TForm1::Button4Click()
 {
-    DrawOnPlot([this] { IMG->Canvas()->FillRect(QRect(0, 0, IMG->Width(), IMG->Height())); });
+    DrawOnPlot([this] { IMG->Canvas()->FillRect(TRect{0, 0, IMG->Width(), IMG->Height()}); });
     curvesShown_ = 0;
     DescribeResults(*this, curvesShown_);
     AnnouncePlotCleared(*this);
@@ -139,7 +147,7 @@ void TForm1::Button4Click()
 
 void TForm1::TrackBar1Change()
 {
-    lblT->SetCaption(Format(QStringLiteral("%d K"), TrackBar1->Position()));
+    lblT->SetCaption(FormatForUser("%d K", TrackBar1->Position()));
 }
 
 // The close box ends the program at once with status 0: no question, no closing of the

@@ -12,10 +12,8 @@ class TTrackBar;
 
 class TForm1 : public TForm
 {
-    Q_OBJECT
-
 public:
-    explicit TForm1(QWidget *parent = nullptr);
+    TForm1();
 
     // Controls of the stored layout, in creation order.
     TImage *IMG = nullptr;
@@ -53,7 +51,7 @@ public:
     TButton *Button4 = nullptr;
     TTrackBar *TrackBar1 = nullptr;
 
-public slots:
+    // Handlers: the layout's by the names in its rows, the form's own set by the constructor.
     void FormCreate();
     void Button1Click();
     void Button4Click();

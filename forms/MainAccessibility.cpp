@@ -7,8 +7,7 @@
 #include "Main.h"
 #include "ProgramTitle.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <string>
 
 namespace {
 
@@ -35,90 +34,51 @@ const AccessibleText MainAccessibleTexts[] = {
 const char *const NotYetComputed = "zatím nespočítána";
 const char *const PlotCleared = "Graf vymazán";
 
-// A picture that reacts to a click is a button to assistive technology, and its press
-// action clicks it; other pictures are graphics.
-class ImageAccessible : public QAccessibleWidget
+// The shown result with its unit, as a screen reader is to read it.
+std::string ResultText(const TLabel *number, const std::string &unit)
 {
-public:
-    explicit ImageAccessible(TImage *image)
-        : QAccessibleWidget(image, image->OnClick ? QAccessible::Button : QAccessible::Graphic)
-    { }
-
-    QStringList actionNames() const override
-    {
-        return role() == QAccessible::Button ? QStringList{pressAction()} : QStringList{};
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName != pressAction() || role() != QAccessible::Button)
-            return;
-        // Queued, so that the request is answered before a handler that ends the program runs.
-        auto *image = static_cast<TImage *>(widget());
-        QMetaObject::invokeMethod(
-            image,
-            [image] {
-                if (image->OnClick)
-                    image->OnClick();
-            },
-            Qt::QueuedConnection);
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-};
-
-QAccessibleInterface *ImageAccessibleFactory(const QString &, QObject *object)
-{
-    if (auto *image = qobject_cast<TImage *>(object))
-        return new ImageAccessible(image);
-    return nullptr;
-}
-
-QString ResultText(const TLabel *number, const QString &unit)
-{
-    const QString shown = number->text().trimmed();
-    if (shown == QLatin1String("?"))
-        return QString::fromUtf8(NotYetComputed);
-    return shown + QLatin1Char(' ') + unit;
+    const std::string caption = number->Caption();
+    const char *const space = " \t\n";
+    const std::size_t first = caption.find_first_not_of(space);
+    const std::string shown = first == std::string::npos
+        ? std::string()
+        : caption.substr(first, caption.find_last_not_of(space) - first + 1);
+    if (shown == "?")
+        return NotYetComputed;
+    return shown + ' ' + unit;
 }
 
 } // namespace
 
 void DescribeMainWindow(TForm1 &form)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(ImageAccessibleFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
     // The window's name for screen readers: what the program is, not its stored caption.
-    form.setAccessibleName(QString::fromUtf8(ProgramTitle));
+    form.SetAccessibleName(ProgramTitle);
     for (const AccessibleText &row : MainAccessibleTexts) {
-        auto *control = form.findChild<QWidget *>(QLatin1String(row.control), Qt::FindDirectChildrenOnly);
+        TControl *control = form.FindControl(row.control);
         if (!control)
             continue;
-        control->setAccessibleName(QString::fromUtf8(row.name));
-        control->setAccessibleDescription(QString::fromUtf8(row.description));
+        control->SetAccessibleName(row.name);
+        control->SetAccessibleDescription(row.description);
     }
     DescribeResults(form, 0);
 }
 
 void DescribeResults(TForm1 &form, int curves)
 {
-    form.lblLm->setAccessibleDescription(ResultText(form.lblLm, QStringLiteral("μm")));
-    form.lblEc->setAccessibleDescription(ResultText(form.lblEc, QStringLiteral("W/m²")));
-    form.IMG->setAccessibleDescription(QStringLiteral("Počet křivek v grafu: %1").arg(curves));
+    form.lblLm->SetAccessibleDescription(ResultText(form.lblLm, "μm"));
+    form.lblEc->SetAccessibleDescription(ResultText(form.lblEc, "W/m²"));
+    form.IMG->SetAccessibleDescription("Počet křivek v grafu: " + std::to_string(curves));
 }
 
 void AnnounceResults(TForm1 &form)
 {
-    const auto said = [](const TLabel *result) {
-        return result->accessibleName() + QLatin1Char(' ') + result->accessibleDescription();
-    };
-    Announce(&form, said(form.lblLm) + QStringLiteral(", ") + said(form.lblEc));
+    const auto said
+        = [](const TLabel *result) { return result->AccessibleName() + ' ' + result->AccessibleDescription(); };
+    Announce(form, said(form.lblLm) + ", " + said(form.lblEc));
 }
 
 void AnnouncePlotCleared(TForm1 &form)
 {
-    Announce(&form, QString::fromUtf8(PlotCleared));
+    Announce(form, PlotCleared);
 }

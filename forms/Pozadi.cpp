@@ -12,7 +12,7 @@ const FormSettings BackdropSettings{"Form2", bsNone, clBlack, 192, 103, 688, 453
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent) : TForm(parent)
+TForm2::TForm2()
 {
     LoadLayout(this, BackdropSettings);
     OnShow = [this] { FormShow(); };

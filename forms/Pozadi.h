@@ -6,12 +6,9 @@
 
 class TForm2 : public TForm
 {
-    Q_OBJECT
-
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    TForm2();
 
-public slots:
     void FormShow();
     void FormActivate();
     void FormMouseDown();

@@ -2,10 +2,9 @@
 // Messages for screen readers that are spoken whatever has the focus, and show nothing.
 #pragma once
 
-class QString;
-class QWidget;
+#include <string>
 
-// Tells the screen reader the message on behalf of the window. Qt 6.8 and later have an
-// announcement event for it. Before that, an object that is not among the window's
-// controls takes the message as its name and appears as a notification.
-void Announce(QWidget *window, const QString &message);
+class TForm;
+
+// Tells the screen reader the message (UTF-8) on behalf of the window.
+void Announce(TForm &window, const std::string &message);

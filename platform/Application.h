@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The application object: starts Qt, creates the forms in order, runs the message loop
+// The application object: starts the toolkit, creates the forms in order, runs the message loop
 // and shows errors that escape, those of event handlers included (RunHandler). The
 // first form created is the main form; closing it ends the loop. Later forms stay in
 // front of it and share its task-bar entry.
@@ -10,9 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
-class QApplication;
+// Before the application object exists: what the toolkit reads as it starts (the
+// program's name and version, the desktop file that names its windows to the desktop,
+// the environment for the desktop's scale and the platform).
+void PrepareToolkit(const char *name, const char *version, const char *desktopFileName);
 
 class TApplication
 {
@@ -22,7 +26,7 @@ public:
     TApplication(const TApplication &) = delete;
     TApplication &operator=(const TApplication &) = delete;
 
-    // Starts Qt. Where it cannot (no display), says why in one line and exits with 1.
+    // Starts the toolkit. Where it cannot (no display), says why in one line and exits with 1.
     void Initialize();
 
     template <class T> void CreateForm(T *&reference)
@@ -34,7 +38,9 @@ public:
 
     // The program's title: what task bars, window lists and screen readers call its
     // windows (on X11, their _NET_WM_NAME).
-    void SetTitle(const QString &title);
+    void SetTitle(const std::string &title);
+    // The windows' icon, from a PNG picture among the program's resources.
+    void SetIcon(const char *path);
 
     // Shows the main form and runs the message loop until the main form closes.
     void Run();
@@ -51,14 +57,16 @@ public:
     void HandleException();
 
     // Where ShowException sends messages: a modal message box unless replaced (tests).
-    std::function<void(const QString &message)> ErrorDisplay;
+    std::function<void(const std::string &message)> ErrorDisplay;
 
 private:
     void AddForm(TForm *form);
 
+    struct Toolkit;
+
     int &argc_;
     char **argv_;
-    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<Toolkit> toolkit_;
     std::vector<TForm *> forms_;
 };
 

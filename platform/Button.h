@@ -2,22 +2,14 @@
 // A push button with a click handler.
 #pragma once
 
-#include "EventHandler.h"
+#include "Control.h"
 
-#include <QPushButton>
 #include <functional>
 
-class TButton : public QPushButton
+class TButton : public TControl
 {
-    Q_OBJECT
-
 public:
-    explicit TButton(QWidget *parent = nullptr) : QPushButton(parent)
-    {
-        setAutoDefault(false);
-        setFocusPolicy(Qt::StrongFocus);
-        connect(this, &QPushButton::clicked, this, [this] { RunHandler(OnClick); });
-    }
+    TButton(std::string name, std::unique_ptr<Impl> impl);
 
     std::function<void()> OnClick;
 };

@@ -2,23 +2,23 @@
 // The program's one error type: whatever escapes is shown by the application's error display.
 #pragma once
 
-#include <QByteArray>
-#include <QString>
 #include <exception>
+#include <string>
+#include <utility>
 
 class Exception : public std::exception
 {
 public:
-    explicit Exception(const QString &message) : message_(message), utf8_(message.toUtf8()) { }
-    const QString &Message() const { return message_; }
-    const char *what() const noexcept override { return utf8_.constData(); }
+    // The message in UTF-8.
+    explicit Exception(std::string message) : message_(std::move(message)) { }
+    const std::string &Message() const { return message_; }
+    const char *what() const noexcept override { return message_.c_str(); }
 
 private:
-    QString message_;
-    QByteArray utf8_;
+    std::string message_;
 };
 
-// Memory ran short: the error display gives its box the memory reserve (MemoryReserve.h).
+// Memory ran short: the error display gives its box the memory reserve.
 class OutOfMemoryError : public Exception
 {
 public:

@@ -1,43 +1,50 @@
 // SPDX-License-Identifier: MIT
-// A top-level window as the stored layouts describe it: border, colour, placement,
-// and the events of creation, show, activation and close requests.
+// A top-level window as the stored layouts describe it: border, colour, placement, its
+// controls, and the events of creation, show, activation and close requests.
 #pragma once
 
 #include "Colors.h"
-#include "Fonts.h"
+#include "Control.h"
 #include "FormStyle.h"
+#include "StoredFont.h"
 
-#include <QPoint>
-#include <QPointer>
-#include <QWidget>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-class QScreen;
-
-class TForm : public QWidget
+class TForm
 {
-    Q_OBJECT
-
 public:
-    explicit TForm(QWidget *parent = nullptr);
+    struct Impl; // the toolkit's window
+
+    TForm();
+    virtual ~TForm();
+    TForm(const TForm &) = delete;
+    TForm &operator=(const TForm &) = delete;
 
     // The stored caption names the window to the window system (its role, WM_WINDOW_ROLE
     // on X11); the title shown in task bars and window lists is the application's title.
-    void SetCaption(const QString &caption);
-    QString Caption() const { return caption_; }
+    void SetCaption(const std::string &caption);
+    std::string Caption() const;
     void SetBorderStyle(TBorderStyle style);
     void SetColor(TColor color);
-    TColor Color() const { return color_; }
-    void SetFont(const FontSpec &stored) { setFont(MakeFont(stored)); }
+    TColor Color() const;
+    void SetFont(const FontSpec &stored);
+    // Place and size of the client area as designed, before the window is shown.
+    void SetBounds(int left, int top, int width, int height);
     // Shows the window and its controls at scale f of their designed sizes, which they
-    // keep (LayoutScale.h): a whole number, or below 1; at 1 exactly as designed.
+    // keep: a whole number, or below 1; at 1 exactly as designed.
     void SetLayoutScale(double f);
-    void SetPosition(TPosition position) { position_ = position; }
-    void SetWindowState(TWindowState state) { windowState_ = state; }
-    TWindowState WindowState() const { return windowState_; }
+    void SetPosition(TPosition position);
+    void SetWindowState(TWindowState state);
+    TWindowState WindowState() const;
     // A window of its own size in the middle of the screen, shown at the desktop's scale
     // fitted to the screen's work area.
-    bool Centred() const { return position_ == poScreenCenter && windowState_ == wsNormal; }
+    bool Centred() const;
+
+    // What assistive technology (a screen reader) calls the window.
+    void SetAccessibleName(const std::string &name);
 
     // Shows the window as its settings say; the first show places it on the primary
     // screen. Later, whenever that screen changes size or place, or goes away, the window
@@ -51,6 +58,12 @@ public:
     // Runs once the whole construction is done, as the creation handler expects.
     virtual void AfterConstruction();
 
+    // The controls, in creation order (later ones paint over earlier ones).
+    void AddControl(std::unique_ptr<TControl> control);
+    const std::vector<std::unique_ptr<TControl>> &Controls() const { return controls_; }
+    // The control of the row so named, or null.
+    TControl *FindControl(const std::string &name) const;
+
     std::function<void()> OnCreate;
     std::function<void()> OnShow; // after Show() made the window visible
     // These two run after the window system's event has been handled, not inside it: a
@@ -60,31 +73,11 @@ public:
     std::function<void(bool &canClose)> OnCloseQuery;
     std::function<void()> OnClose; // after the window agreed to close
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    Impl &Toolkit() const { return *impl_; }
 
 private:
-    void PlaceOn(QScreen *screen);
-    void ScreenResized();
-    void ScreenRemoved(QScreen *screen);
-    void KeepFirstPlace();
-    void RunAfterwards(const std::function<void()> &handler);
-
-    QString caption_;
-    TColor color_ = RGBColor(240, 240, 240);
-    TBorderStyle borderStyle_ = bsSizeable;
-    TPosition position_ = poDesigned;
-    TWindowState windowState_ = wsNormal;
-    bool placed_ = false;
-    QSize designedSize_;
-    QPointer<QScreen> screen_; // the screen the window was placed on
-    QMetaObject::Connection screenGeometry_;
-    QMetaObject::Connection workArea_;
-    QPoint centre_;                // where a centred window's top left belongs
-    bool checkFirstPlace_ = false; // until the window manager has placed it
-    static constexpr int MovesToUndo = 3;
-    int movesUndone_ = MovesToUndo; // below MovesToUndo while the window is larger than the screen
+    // Declared first, so that the toolkit's window, which may still send events to them,
+    // goes before the controls do.
+    std::vector<std::unique_ptr<TControl>> controls_;
+    std::unique_ptr<Impl> impl_;
 };

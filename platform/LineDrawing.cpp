@@ -509,3 +509,12 @@ TLineStroker OwnLineStroker()
         DrawLine(raster, from, to, width, 0xff000000u);
     };
 }
+
+void DrawCanvasLine(const TRaster &raster, TPoint from, TPoint to, int width, TPixel color)
+{
+    static TLineStamps stamps(OwnLineStroker());
+    if (TLineStamps::Fits(from, to, width))
+        stamps.Stamp(raster, from, to, width, color);
+    else
+        DrawLine(raster, from, to, width, color);
+}

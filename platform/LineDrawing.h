@@ -26,3 +26,7 @@ void DrawLine(const TRaster &raster, TPoint from, TPoint to, int width, TPixel c
 
 // A stroker for TLineStamps that draws with DrawLine.
 TLineStroker OwnLineStroker();
+
+// A line as the canvas draws it: copied from a stamp where one fits, since a curve's lines
+// repeat a few dozen shapes (LineStamps.h), else drawn afresh; the same pixels either way.
+void DrawCanvasLine(const TRaster &raster, TPoint from, TPoint to, int width, TPixel color);

@@ -3,19 +3,13 @@
 #pragma once
 
 #include "Colors.h"
+#include "Control.h"
 
-#include <QWidget>
-
-class TShape : public QWidget
+class TShape : public TControl
 {
-    Q_OBJECT
-
 public:
-    explicit TShape(QWidget *parent = nullptr);
+    TShape(std::string name, std::unique_ptr<Impl> impl);
 
     TColor BrushColor = clWhite;
     TColor PenColor = clBlack;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };

@@ -2,22 +2,21 @@
 // A horizontal slider with tick marks below the track.
 #pragma once
 
-#include <QSlider>
+#include "Control.h"
+
 #include <functional>
 
-class TTrackBar : public QSlider
+class TTrackBar : public TControl
 {
-    Q_OBJECT
-
 public:
-    explicit TTrackBar(QWidget *parent = nullptr);
+    TTrackBar(std::string name, std::unique_ptr<Impl> impl);
 
-    void SetRange(int min, int max) { setRange(min, max); }
-    void SetFrequency(int ticks) { setTickInterval(ticks); }
-    void SetLineSize(int step) { setSingleStep(step); }
-    void SetPageSize(int step) { setPageStep(step); }
-    int Position() const { return value(); }
-    void SetPosition(int position) { setValue(position); }
+    void SetRange(int min, int max);
+    void SetFrequency(int ticks);
+    void SetLineSize(int step);
+    void SetPageSize(int step);
+    int Position() const;
+    void SetPosition(int position);
 
     // Runs on every move by mouse or keyboard, and on programmatic moves.
     std::function<void()> OnChange;

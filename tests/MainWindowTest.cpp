@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "MainWindowTest.h"
 
-#include "Label.h"
-
 #include <QFontMetrics>
 #include <QTest>
 
@@ -14,8 +12,9 @@ QString ExpectedDecimalSeparator()
 
 int GapBehindText(const TLabel *label, const TLabel *next)
 {
-    const int textEnd = label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text().trimmed());
-    return next->x() - textEnd;
+    const LabelWidget *shown = WidgetOf(label);
+    const int textEnd = shown->x() + QFontMetrics(shown->font()).horizontalAdvance(shown->text().trimmed());
+    return WidgetOf(next)->x() - textEnd;
 }
 
 void MainWindowTest::init()
@@ -25,7 +24,7 @@ void MainWindowTest::init()
     form->AfterConstruction();
     if (showing_ == Shown) {
         form->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
     }
 }
 

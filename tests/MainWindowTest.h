@@ -3,17 +3,22 @@
 // (and shown, unless a test asks otherwise) as the program builds it, with the colour
 // cycle at its start; the curve colours as the plot's raster holds them; the decimal
 // separator the environment should give; and the distance between a number and its unit.
+// The window's widgets are reached through WidgetOf (the Qt headers below).
 #pragma once
 
+#include "ButtonWidget.h"
 #include "CurveColors.h"
+#include "FormWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "Main.h"
 #include "QtColors.h"
+#include "ShapeWidget.h"
+#include "TrackBarWidget.h"
 
 #include <QObject>
 #include <QRgb>
 #include <QString>
-
-class TLabel;
 
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Blue = ToQColor(CurveBlue).rgb();

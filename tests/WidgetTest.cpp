@@ -10,7 +10,8 @@ TestApplication::TestApplication(int &argc, char **argv) : TApplication(argc, ar
     ErrorDisplay = ShowAsFailure;
 }
 
-void TestApplication::ShowAsFailure(const QString &message)
+void TestApplication::ShowAsFailure(const std::string &message)
 {
-    QTest::qFail(qPrintable(QStringLiteral("the error display was shown: \"%1\"").arg(message)), __FILE__, __LINE__);
+    const QString shown = QString::fromStdString(message);
+    QTest::qFail(qPrintable(QStringLiteral("the error display was shown: \"%1\"").arg(shown)), __FILE__, __LINE__);
 }

@@ -14,7 +14,7 @@ class TestApplication : public TApplication
 public:
     TestApplication(int &argc, char **argv);
     // The display that fails the running test; tests that replace it put it back.
-    static void ShowAsFailure(const QString &message);
+    static void ShowAsFailure(const std::string &message);
 };
 
 template <class Test> int RunWidgetTest(int argc, char *argv[])

@@ -4,11 +4,11 @@
 // of curves, a close box that can be pressed, and the notifications that tell what Start and
 // Reset did. The window's own texts stay as they are.
 // BB_DECIMAL_SEPARATOR names the separator that the environment's locale should give.
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QAccessible>
@@ -40,7 +40,7 @@ private:
 
 QAccessibleInterface *AccessibilityTest::accessible(const char *control) const
 {
-    QWidget *widget = form->findChild<QWidget *>(QLatin1String(control));
+    QWidget *widget = WidgetOf(form)->findChild<QWidget *>(QLatin1String(control));
     return widget ? QAccessible::queryAccessibleInterface(widget) : nullptr;
 }
 
@@ -48,7 +48,7 @@ QAccessibleInterface *AccessibilityTest::accessible(const char *control) const
 QList<QAccessibleInterface *> AccessibilityTest::notifications() const
 {
     QList<QAccessibleInterface *> found;
-    for (QObject *child : form->children()) {
+    for (QObject *child : WidgetOf(form)->children()) {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
         if (iface && iface->role() == QAccessible::Notification)
             found << iface;
@@ -97,7 +97,7 @@ void AccessibilityTest::controls()
             qPrintable(iface->actionInterface()->actionNames().join(QLatin1Char(','))));
     }
     // A screen reader finds the control among the window's children.
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(WidgetOf(form));
     QVERIFY(window->indexOfChild(iface) >= 0);
 }
 
@@ -117,8 +117,8 @@ void AccessibilityTest::sliderValue()
     QFETCH(int, key);
     QFETCH(int, kelvin);
     if (key) {
-        form->TrackBar1->setFocus();
-        QTest::keyClick(form->TrackBar1, Qt::Key(key));
+        WidgetOf(form->TrackBar1)->setFocus();
+        QTest::keyClick(WidgetOf(form->TrackBar1), Qt::Key(key));
     }
     QAccessibleValueInterface *value = accessible("TrackBar1")->valueInterface();
     QVERIFY(value);
@@ -150,17 +150,17 @@ void AccessibilityTest::results()
     peak.replace(QLatin1Char('.'), ExpectedDecimalSeparator());
     if (kelvin) {
         form->TrackBar1->SetPosition(kelvin);
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
     }
     QCOMPARE(accessible("lblLm")->text(QAccessible::Description), peak);
     QCOMPARE(accessible("lblEc")->text(QAccessible::Description), emittance);
     // The window still shows the bare numbers, the units in labels of their own.
     if (kelvin) {
-        QCOMPARE(form->lblLm->text() + QStringLiteral(" μm"), peak);
-        QCOMPARE(form->lblEc->text() + QStringLiteral("W/m²"), emittance);
+        QCOMPARE(WidgetOf(form->lblLm)->text() + QStringLiteral(" μm"), peak);
+        QCOMPARE(WidgetOf(form->lblEc)->text() + QStringLiteral("W/m²"), emittance);
     } else {
-        QCOMPARE(form->lblLm->text(), QStringLiteral("?"));
-        QCOMPARE(form->lblEc->text(), QStringLiteral("?"));
+        QCOMPARE(WidgetOf(form->lblLm)->text(), QStringLiteral("?"));
+        QCOMPARE(WidgetOf(form->lblEc)->text(), QStringLiteral("?"));
     }
 }
 
@@ -182,7 +182,7 @@ void AccessibilityTest::curveCount()
     QFETCH(QString, presses);
     QFETCH(int, curves);
     for (const QChar press : presses)
-        QTest::mouseClick(press == QLatin1Char('S') ? form->Button1 : form->Button4, Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(press == QLatin1Char('S') ? form->Button1 : form->Button4), Qt::LeftButton);
     QCOMPARE(accessible("IMG")->text(QAccessible::Description), QStringLiteral("Počet křivek v grafu: %1").arg(curves));
 }
 
@@ -201,8 +201,8 @@ void AccessibilityTest::closeBoxPress()
 
 void AccessibilityTest::windowName()
 {
-    QCOMPARE(
-        QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name), QStringLiteral("Záření černého tělesa"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(WidgetOf(form))->text(QAccessible::Name),
+        QStringLiteral("Záření černého tělesa"));
 }
 
 void AccessibilityTest::announcements_data()
@@ -232,19 +232,19 @@ void AccessibilityTest::announcements()
     QFETCH(QString, message);
     message.replace(QLatin1Char('.'), ExpectedDecimalSeparator());
     form->TrackBar1->SetPosition(kelvin);
-    form->TrackBar1->setFocus();
-    const QList<QWidget *> widgets = form->findChildren<QWidget *>();
+    WidgetOf(form->TrackBar1)->setFocus();
+    const QList<QWidget *> widgets = WidgetOf(form)->findChildren<QWidget *>();
     // As keys and the press action do: clicks that leave the focus where it is.
     for (const QChar press : presses)
-        (press == QLatin1Char('S') ? form->Button1 : form->Button4)->click();
+        WidgetOf(press == QLatin1Char('S') ? form->Button1 : form->Button4)->click();
     const QList<QAccessibleInterface *> shown = notifications();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Told by Qt's announcement event, which an application cannot observe without a
     // screen reader (a11y_orca_speech hears it): no notification object, and nothing
     // else changes.
     QVERIFY(shown.isEmpty());
-    QCOMPARE(form->findChildren<QWidget *>(), widgets);
-    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
+    QCOMPARE(WidgetOf(form)->findChildren<QWidget *>(), widgets);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->TrackBar1));
     return;
 #endif
     if (message.isEmpty()) {
@@ -256,11 +256,11 @@ void AccessibilityTest::announcements()
     QCOMPARE(shown.first()->text(QAccessible::Name), message);
     // The window's notification, but not among its controls, where a screen reader going
     // through them would meet the last message again; nothing shows, and the focus stays.
-    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(form);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(WidgetOf(form));
     QCOMPARE(shown.first()->parent(), window);
     QCOMPARE(window->indexOfChild(shown.first()), -1);
-    QCOMPARE(form->findChildren<QWidget *>(), widgets);
-    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
+    QCOMPARE(WidgetOf(form)->findChildren<QWidget *>(), widgets);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->TrackBar1));
 }
 
 BB_WIDGET_TEST_MAIN(AccessibilityTest)

@@ -2,9 +2,10 @@
 // The application object: forms in creation order, the main form, and the error
 // display for errors that escape a handler or start-up.
 #include "Application.h"
-#include "Button.h"
+#include "ButtonWidget.h"
 #include "Exception.h"
-#include "Form.h"
+#include "FormWidget.h"
+#include "Layout.h"
 #include "WidgetTest.h"
 
 #include <QTest>
@@ -12,20 +13,25 @@
 
 namespace {
 
+const FormSettings ThrowingSettings{
+    "Throwing", bsSizeable, clBtnFace, 0, 0, 200, 100, poDesigned, wsNormal, FontSpec()};
+const ControlRow ThrowingRows[] = {
+    {"Button", ControlKind::Button, 10, 10, 80, 25, "", FontSpec(), coNone, "Clicked", 0, nullptr},
+};
+
 class ThrowingForm : public TForm
 {
 public:
     ThrowingForm()
     {
-        button = new TButton(this);
-        button->setGeometry(10, 10, 80, 25);
-        button->OnClick = [this] {
-            ++clicks;
-            if (toThrow)
-                toThrow();
-        };
+        LoadLayout(this, ThrowingSettings, ThrowingRows, {{"Clicked", [this] {
+                                                               ++clicks;
+                                                               if (toThrow)
+                                                                   toThrow();
+                                                           }}});
+        button = WidgetOf(dynamic_cast<TButton *>(FindControl("Button")));
     }
-    TButton *button;
+    ButtonWidget *button;
     int clicks = 0;
     std::function<void()> toThrow;
 };
@@ -60,7 +66,7 @@ void ApplicationTest::initTestCase()
 void ApplicationTest::init()
 {
     shown.clear();
-    Application->ErrorDisplay = [this](const QString &message) { shown << message; };
+    Application->ErrorDisplay = [this](const std::string &message) { shown << QString::fromStdString(message); };
 }
 
 void ApplicationTest::cleanup()
@@ -85,13 +91,13 @@ void ApplicationTest::handlerErrorsAreShownAndTheLoopGoesOn()
     QFETCH(QString, message);
     ThrowingForm form;
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&form)));
     form.toThrow = [kind] {
         switch (kind) {
         case 0:
-            throw Exception(QStringLiteral("Something went wrong."));
+            throw Exception("Something went wrong.");
         case 1:
-            throw Exception(QStringLiteral("No stop"));
+            throw Exception("No stop");
         case 2:
             throw std::runtime_error("runtime");
         case 4:
@@ -123,7 +129,7 @@ void ApplicationTest::escapingErrorsAreShownOnce()
     QFETCH(QString, message);
     try {
         if (programError)
-            throw Exception(QStringLiteral("The picture x.jpg is empty."));
+            throw Exception("The picture x.jpg is empty.");
         throw std::bad_alloc();
     } catch (...) {
         Application->HandleException();
@@ -139,10 +145,10 @@ void ApplicationTest::laterFormsStayWithTheMainForm()
     QVERIFY(main);
     TForm *second = nullptr;
     Application->CreateForm(second);
-    QVERIFY(second->windowFlags() & Qt::Dialog);
-    QVERIFY(!second->parent());
-    QVERIFY(second->windowHandle());
-    QCOMPARE(second->windowHandle()->transientParent(), main->windowHandle());
+    QVERIFY(WidgetOf(second)->windowFlags() & Qt::Dialog);
+    QVERIFY(!WidgetOf(second)->parent());
+    QVERIFY(WidgetOf(second)->windowHandle());
+    QCOMPARE(WidgetOf(second)->windowHandle()->transientParent(), WidgetOf(main)->windowHandle());
 }
 
 BB_WIDGET_TEST_MAIN(ApplicationTest)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The canvas draws exactly what QPainter draws line by line, however it gets there, and
 // the image control gets what was drawn onto the screen.
-#include "Canvas.h"
-#include "Image.h"
+#include "ImageWidget.h"
 #include "MainWindowTest.h"
+#include "QtCanvas.h"
 #include "Spectrum.h"
 #include "WidgetTest.h"
 
@@ -56,11 +56,11 @@ QImage Blank(QSize size)
 QImage OnCanvas(QSize size, const QList<Step> &steps, QList<QRect> *changed = nullptr)
 {
     QImage image = Blank(size);
-    TCanvas canvas([&]() -> QImage & { return image; },
+    TCanvas canvas(CanvasOn([&]() -> QImage & { return image; },
         [&](const QRect &rect) {
             if (changed)
                 *changed << rect;
-        });
+        }));
     canvas.Brush.Color = clWhite;
     for (const Step &step : steps) {
         switch (step.kind) {
@@ -71,7 +71,7 @@ QImage OnCanvas(QSize size, const QList<Step> &steps, QList<QRect> *changed = nu
             canvas.LineTo(step.rect.x(), step.rect.y());
             break;
         case Step::FillRect:
-            canvas.FillRect(step.rect);
+            canvas.FillRect(TRect{step.rect.x(), step.rect.y(), step.rect.width(), step.rect.height()});
             break;
         case Step::SetPen:
             canvas.Pen.Color = ToTColor(QRgb(step.rect.x()));
@@ -257,12 +257,12 @@ void CanvasTest::curveReachesTheScreen()
     TForm1 form;
     form.AfterConstruction();
     form.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&form)));
     // Whatever the first show still has to paint, before the watch starts.
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
     PaintWatcher paints;
-    form.IMG->installEventFilter(&paints);
+    WidgetOf(form.IMG)->installEventFilter(&paints);
     TCanvas *canvas = form.IMG->Canvas();
     canvas->Pen.Color = ToTColor(Blue);
     const std::vector<PlotPoint> points = SpectrumPolyline(1500, 497);
@@ -270,14 +270,18 @@ void CanvasTest::curveReachesTheScreen()
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         canvas->LineTo(it->x(), it->y());
     QCoreApplication::processEvents();
-    const QImage screen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(screen.size(), form.size());
-    const QImage raster = form.IMG->Picture();
-    const QPoint plot = form.IMG->pos();
+    const QImage screen = WidgetOf(&form)
+                              ->screen()
+                              ->grabWindow(WidgetOf(&form)->winId())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(screen.size(), WidgetOf(&form)->size());
+    const QImage raster = WidgetOf(form.IMG)->Picture();
+    const QPoint plot = WidgetOf(form.IMG)->pos();
     int curve = 0;
     for (int y = 0; y < raster.height(); ++y) {
         for (int x = 0; x < raster.width(); ++x) {
-            if (raster.pixel(x, y) == White || form.childAt(plot + QPoint(x, y)) != form.IMG)
+            if (raster.pixel(x, y) == White || WidgetOf(&form)->childAt(plot + QPoint(x, y)) != WidgetOf(form.IMG))
                 continue;
             QCOMPARE(screen.pixel(plot + QPoint(x, y)), Blue);
             QVERIFY(!paints.regions.isEmpty() && paints.regions.first().contains(QPoint(x, y)));

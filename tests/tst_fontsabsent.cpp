@@ -3,10 +3,10 @@
 // a configuration that has only DejaVu. Every label still shows its text at its stored
 // pixel size, and after "Start" the units still stand right behind the numbers.
 #include "Application.h"
-#include "Button.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QFontDatabase>
@@ -17,7 +17,7 @@
 namespace {
 
 // Pixels of the label's own painting (no window background) dark enough to be text.
-int TextPixels(TLabel *label)
+int TextPixels(LabelWidget *label)
 {
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -59,22 +59,23 @@ void FontsAbsentTest::initTestCase()
     Application->CreateForm(Form1);
     form = Form1;
     form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
 }
 
 void FontsAbsentTest::labelsShow_data()
 {
     QTest::addColumn<QString>("name");
-    const QList<TLabel *> labels = form->findChildren<TLabel *>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<LabelWidget *> labels
+        = WidgetOf(form)->findChildren<LabelWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(labels.size(), 26);
-    for (TLabel *label : labels)
+    for (LabelWidget *label : labels)
         QTest::newRow(qPrintable(label->objectName())) << label->objectName();
 }
 
 void FontsAbsentTest::labelsShow()
 {
     QFETCH(QString, name);
-    auto *label = form->findChild<TLabel *>(name);
+    auto *label = WidgetOf(form)->findChild<LabelWidget *>(name);
     QVERIFY(label);
     QVERIFY(label->isVisible());
     QVERIFY2(label->width() > 0 && label->height() > 0,
@@ -98,17 +99,19 @@ void FontsAbsentTest::unitsAbutNumbers()
 {
     QFETCH(int, kelvin);
     form->TrackBar1->SetPosition(kelvin);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QVERIFY(form->lblLm->text() != QLatin1String("?"));
+    QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
+    QVERIFY(WidgetOf(form->lblLm)->text() != QLatin1String("?"));
     QCOMPARE(GapBehindText(form->lblLm, form->lblLm1), 0);
     QCOMPARE(GapBehindText(form->lblLm1, form->lblLm2), 0);
     QCOMPARE(GapBehindText(form->lblEc, form->lblEc1),
-        QFontMetrics(form->lblEc->font()).horizontalAdvance(QLatin1Char(' ')));
+        QFontMetrics(WidgetOf(form->lblEc)->font()).horizontalAdvance(QLatin1Char(' ')));
     QCOMPARE(GapBehindText(form->lblEc1, form->lblEc2), 0);
-    for (TLabel *label : {form->lblLm, form->lblLm1, form->lblLm2, form->lblEc, form->lblEc1, form->lblEc2})
+    for (TLabel *readout : {form->lblLm, form->lblLm1, form->lblLm2, form->lblEc, form->lblEc1, form->lblEc2}) {
+        LabelWidget *label = WidgetOf(readout);
         QVERIFY2(TextPixels(label) >= 5, qPrintable(label->objectName()));
+    }
     // The readouts stay inside the window.
-    QVERIFY(form->lblEc2->geometry().right() < form->width());
+    QVERIFY(WidgetOf(form->lblEc2)->geometry().right() < WidgetOf(form)->width());
 }
 
 BB_WIDGET_TEST_MAIN(FontsAbsentTest)

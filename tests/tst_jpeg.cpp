@@ -62,8 +62,9 @@ void JpegTest::brokenData()
         DecodeJpeg(data, QStringLiteral("heading.jpg"));
         QFAIL("a broken picture decoded");
     } catch (const Exception &error) {
-        QVERIFY2(error.Message().contains(message), qPrintable(error.Message()));
-        QVERIFY2(error.Message().contains(QLatin1String("heading.jpg")), qPrintable(error.Message()));
+        const QString raised = QString::fromStdString(error.Message());
+        QVERIFY2(raised.contains(message), qPrintable(raised));
+        QVERIFY2(raised.contains(QLatin1String("heading.jpg")), qPrintable(raised));
     }
     // Still here: libjpeg's own handler would have ended the process. And the next
     // picture decodes as if nothing had happened.

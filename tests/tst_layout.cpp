@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The main window and the backdrop as built from their stored layouts.
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
 #include "Pozadi.h"
-#include "Shape.h"
-#include "TrackBar.h"
+#include "ShapeWidget.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QFontInfo>
@@ -41,32 +41,32 @@ private slots:
 void LayoutTest::windowSettings()
 {
     // The stored caption names the window to the window system; the title is the program's.
-    QCOMPARE(form->Caption(), QStringLiteral("Form1"));
-    QCOMPARE(form->windowRole(), QStringLiteral("Form1"));
-    QVERIFY(form->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(form->size(), QSize(800, 600));
-    QCOMPARE(form->palette().color(QPalette::Window), QColor(247, 247, 239));
-    QVERIFY(form->autoFillBackground());
-    QVERIFY(!form->isVisible());
+    QCOMPARE(form->Caption(), std::string("Form1"));
+    QCOMPARE(WidgetOf(form)->windowRole(), QStringLiteral("Form1"));
+    QVERIFY(WidgetOf(form)->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(WidgetOf(form)->size(), QSize(800, 600));
+    QCOMPARE(WidgetOf(form)->palette().color(QPalette::Window), QColor(247, 247, 239));
+    QVERIFY(WidgetOf(form)->autoFillBackground());
+    QVERIFY(!WidgetOf(form)->isVisible());
 
     form->Show();
-    QCOMPARE(form->size(), QSize(800, 600));
-    QCOMPARE(form->minimumSize(), QSize(800, 600));
-    QCOMPARE(form->maximumSize(), QSize(800, 600));
-    QCOMPARE(form->windowTitle(), QGuiApplication::applicationDisplayName());
-    const QRect screen = form->screen()->geometry();
-    QCOMPARE(form->geometry().center(), screen.center());
+    QCOMPARE(WidgetOf(form)->size(), QSize(800, 600));
+    QCOMPARE(WidgetOf(form)->minimumSize(), QSize(800, 600));
+    QCOMPARE(WidgetOf(form)->maximumSize(), QSize(800, 600));
+    QCOMPARE(WidgetOf(form)->windowTitle(), QGuiApplication::applicationDisplayName());
+    const QRect screen = WidgetOf(form)->screen()->geometry();
+    QCOMPARE(WidgetOf(form)->geometry().center(), screen.center());
 }
 
 void LayoutTest::backdropSettings()
 {
     TForm2 backdrop;
-    QCOMPARE(backdrop.Caption(), QStringLiteral("Form2"));
-    QCOMPARE(backdrop.windowRole(), QStringLiteral("Form2"));
-    QVERIFY(backdrop.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(backdrop.palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(backdrop.Caption(), std::string("Form2"));
+    QCOMPARE(WidgetOf(&backdrop)->windowRole(), QStringLiteral("Form2"));
+    QVERIFY(WidgetOf(&backdrop)->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(WidgetOf(&backdrop)->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(backdrop.WindowState(), wsMaximized);
-    QVERIFY(backdrop.children().isEmpty());
+    QVERIFY(WidgetOf(&backdrop)->children().isEmpty());
 }
 
 // Shown as the program shows it, here on Qt's offscreen platform, which offers Qt's X11
@@ -75,8 +75,8 @@ void LayoutTest::backdropShows()
 {
     TForm2 backdrop;
     backdrop.Show();
-    QVERIFY(QTest::qWaitForWindowExposed(&backdrop));
-    QVERIFY(backdrop.isMaximized());
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(&backdrop)));
+    QVERIFY(WidgetOf(&backdrop)->isMaximized());
 }
 
 void LayoutTest::controlsInCreationOrder()
@@ -86,7 +86,7 @@ void LayoutTest::controlsInCreationOrder()
         "Label11", "Label12", "Label13", "Label14", "lblT", "Label16", "Label17", "Label18", "Label19", "Label20",
         "Label21", "Button1", "Button4", "TrackBar1"};
     QStringList names;
-    for (QObject *child : form->children())
+    for (QObject *child : WidgetOf(form)->children())
         if (child->isWidgetType())
             names << child->objectName();
     // Children paint in this order, later over earlier.
@@ -161,7 +161,7 @@ void LayoutTest::labels()
     QFETCH(bool, transparent);
     QFETCH(int, designWidth);
 
-    auto *label = form->findChild<TLabel *>(name);
+    auto *label = WidgetOf(form)->findChild<LabelWidget *>(name);
     QVERIFY(label);
     QCOMPARE(label->text(), text);
     QCOMPARE(label->font().pixelSize(), pixelSize);
@@ -199,7 +199,7 @@ void LayoutTest::fixedControls()
 {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
-    auto *control = form->findChild<QWidget *>(name);
+    auto *control = WidgetOf(form)->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), geometry);
 }
@@ -207,37 +207,37 @@ void LayoutTest::fixedControls()
 // The slider's range and steps, the buttons' captions and the close box's hand cursor.
 void LayoutTest::sliderButtonsAndCloseBox()
 {
-    TTrackBar *slider = form->TrackBar1;
+    TrackBarWidget *slider = WidgetOf(form->TrackBar1);
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QCOMPARE(slider->minimum(), 300);
     QCOMPARE(slider->maximum(), 2000);
-    QCOMPARE(slider->Position(), 1500);
+    QCOMPARE(form->TrackBar1->Position(), 1500);
     QCOMPARE(slider->tickInterval(), 100);
     QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
     QCOMPARE(slider->singleStep(), 1);
     QCOMPARE(slider->pageStep(), 2);
-    QCOMPARE(form->Button1->text(), QStringLiteral("Start"));
-    QCOMPARE(form->Button4->text(), QStringLiteral("Reset"));
-    QCOMPARE(form->Image1->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(WidgetOf(form->Button1)->text(), QStringLiteral("Start"));
+    QCOMPARE(WidgetOf(form->Button4)->text(), QStringLiteral("Reset"));
+    QCOMPARE(WidgetOf(form->Image1)->cursor().shape(), Qt::PointingHandCursor);
 }
 
 void LayoutTest::tabOrder()
 {
     form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    form->Button1->setFocus();
-    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    WidgetOf(form->Button1)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->Button1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Button4);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->Button4));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->TrackBar1);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->TrackBar1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), form->Button1);
+    QCOMPARE(QApplication::focusWidget(), WidgetOf(form->Button1));
 }
 
 void LayoutTest::closeBoxPicture()
 {
-    const QImage picture = form->Image1->Picture();
+    const QImage picture = WidgetOf(form->Image1)->Picture();
     QCOMPARE(picture.size(), QSize(10, 10));
     // A 5-5-5 bitmap: each channel keeps its top five bits.
     const QRgb frame = qRgb(115 & 0xf8, 115 & 0xf8, 115 & 0xf8);
@@ -248,14 +248,14 @@ void LayoutTest::closeBoxPicture()
         QCOMPARE(picture.pixel(9, i) & 0xf8f8f8, frame & 0xf8f8f8);
     }
     QCOMPARE(QColor(picture.pixel(1, 5)).red() & 0xf8, 247 & 0xf8);
-    QCOMPARE(form->Image1->size(), QSize(10, 10));
+    QCOMPARE(WidgetOf(form->Image1)->size(), QSize(10, 10));
 }
 
 void LayoutTest::headingPicture()
 {
-    const QImage picture = form->Image2->Picture();
+    const QImage picture = WidgetOf(form->Image2)->Picture();
     QCOMPARE(picture.size(), QSize(238, 27));
-    QCOMPARE(form->Image2->size(), QSize(238, 27));
+    QCOMPARE(WidgetOf(form->Image2)->size(), QSize(238, 27));
     // Light background, dark letters.
     QVERIFY(qGray(picture.pixel(0, 0)) > 230);
     int dark = 0;
@@ -268,10 +268,10 @@ void LayoutTest::headingPicture()
 void LayoutTest::fontsArePixelSized()
 {
     // Pixel sizes do not follow the screen's density; the buttons use the window's font.
-    for (auto *label : form->findChildren<TLabel *>())
+    for (auto *label : WidgetOf(form)->findChildren<LabelWidget *>())
         QVERIFY2(label->font().pixelSize() > 0, qPrintable(label->objectName()));
-    QCOMPARE(form->Button1->font().pixelSize(), 11);
-    QCOMPARE(form->font().pixelSize(), 11);
+    QCOMPARE(WidgetOf(form->Button1)->font().pixelSize(), 11);
+    QCOMPARE(WidgetOf(form)->font().pixelSize(), 11);
 }
 
 BB_WIDGET_TEST_MAIN(LayoutTest)

@@ -2,12 +2,12 @@
 // The main window shown smaller than designed: its controls at the scaled places and
 // fonts, everything the program computes with still in the layout's pixels, and back at
 // a scale of 1 every control exactly as it was.
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "LayoutScale.h"
 #include "MainWindowTest.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QTest>
@@ -62,24 +62,24 @@ void LayoutScaleTest::scaledAndBack_data()
 void LayoutScaleTest::scaledAndBack()
 {
     QFETCH(QList<double>, scales);
-    const QMap<QString, AsShown> designed = Controls(form);
+    const QMap<QString, AsShown> designed = Controls(WidgetOf(form));
     for (double f : scales) {
         form->SetLayoutScale(f);
-        QCOMPARE(form->size(), QSize(qRound(800 * f), qRound(600 * f)));
-        QCOMPARE(form->minimumSize(), form->size());
-        for (const QWidget *control : form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        QCOMPARE(WidgetOf(form)->size(), QSize(qRound(800 * f), qRound(600 * f)));
+        QCOMPARE(WidgetOf(form)->minimumSize(), WidgetOf(form)->size());
+        for (const QWidget *control : WidgetOf(form)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QRect want = ScaledRect(designed[control->objectName()].geometry, f);
             const QRect got = control->geometry();
             const QString where = QStringLiteral("%1 at %2").arg(control->objectName()).arg(f);
             QVERIFY2(DesignedGeometry(control) == designed[control->objectName()].geometry, qPrintable(where));
-            if (!qobject_cast<const TLabel *>(control)) {
+            if (!qobject_cast<const LabelWidget *>(control)) {
                 QVERIFY2(got == want, qPrintable(where));
                 continue;
             }
             // Labels show their text at the scaled font, from the scaled left (right, for
             // a right-aligned one) and top. A transparent one, small, may be wider by the
             // pixels that keep its glyphs apart: one a glyph and one before the first.
-            const auto *label = static_cast<const TLabel *>(control);
+            const auto *label = static_cast<const LabelWidget *>(control);
             const bool right = control->objectName() == QLatin1String("Label14");
             QVERIFY2((right ? got.right() == want.right() : got.left() == want.left()) && got.top() == want.top(),
                 qPrintable(where));
@@ -93,7 +93,7 @@ void LayoutScaleTest::scaledAndBack()
         }
     }
     form->SetLayoutScale(1);
-    const QMap<QString, AsShown> back = Controls(form);
+    const QMap<QString, AsShown> back = Controls(WidgetOf(form));
     for (auto it = designed.cbegin(); it != designed.cend(); ++it)
         QVERIFY2(back[it.key()] == it.value(), qPrintable(it.key()));
 }
@@ -103,11 +103,11 @@ void LayoutScaleTest::scaledAndBack()
 void LayoutScaleTest::readoutsInLayoutPixels()
 {
     form->Button1Click();
-    const QMap<QString, AsShown> atOne = Controls(form);
+    const QMap<QString, AsShown> atOne = Controls(WidgetOf(form));
     const QList<TLabel *> readouts{form->lblLm, form->lblLm1, form->lblLm2, form->lblEc, form->lblEc1, form->lblEc2};
     QList<QRect> designed;
     for (const TLabel *label : readouts)
-        designed << label->geometry();
+        designed << WidgetOf(label)->geometry();
 
     form->SetLayoutScale(0.8);
     form->TrackBar1->SetPosition(700);
@@ -122,7 +122,7 @@ void LayoutScaleTest::readoutsInLayoutPixels()
     QCOMPARE(form->lblEc2->Left(), form->lblEc1->Left() + form->lblEc1->Width());
 
     form->SetLayoutScale(1);
-    const QMap<QString, AsShown> back = Controls(form);
+    const QMap<QString, AsShown> back = Controls(WidgetOf(form));
     for (auto it = atOne.cbegin(); it != atOne.cend(); ++it)
         QVERIFY2(back[it.key()] == it.value(), qPrintable(it.key()));
 }
@@ -131,17 +131,17 @@ void LayoutScaleTest::readoutsInLayoutPixels()
 void LayoutScaleTest::plotRasterKeepsItsSize()
 {
     form->Button1Click();
-    const QImage atOne = form->IMG->Picture();
+    const QImage atOne = WidgetOf(form->IMG)->Picture();
     form->Button4Click();
     form->SetLayoutScale(0.8);
     CurveColorIndex = 0;
     form->Button1Click();
-    QCOMPARE(form->IMG->geometry(), ScaledRect(QRect(40, 56, 700, 497), 0.8));
+    QCOMPARE(WidgetOf(form->IMG)->geometry(), ScaledRect(QRect(40, 56, 700, 497), 0.8));
     QCOMPARE(form->IMG->Width(), 700);
     QCOMPARE(form->IMG->Height(), 497);
-    QCOMPARE(form->IMG->Picture(), atOne);
+    QCOMPARE(WidgetOf(form->IMG)->Picture(), atOne);
     // AsShown smoothly scaled: the curve's colour is on screen, in the plot's place.
-    const QImage shown = form->grab(form->IMG->geometry()).toImage();
+    const QImage shown = WidgetOf(form)->grab(WidgetOf(form->IMG)->geometry()).toImage();
     int blue = 0;
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x)
@@ -225,13 +225,13 @@ void LayoutScaleTest::superscriptsReadable()
     QMap<QString, int> lastAt1;
     for (const QString &name : names) {
         QImage alone;
-        MinusAlone(form->findChild<QWidget *>(name), alone);
+        MinusAlone(WidgetOf(form)->findChild<QWidget *>(name), alone);
         lastAt1[name] = LastGlyphWidth(alone);
     }
     form->SetLayoutScale(f);
-    const QImage window = form->grab().toImage();
+    const QImage window = WidgetOf(form)->grab().toImage();
     for (const QString &name : names) {
-        QWidget *label = form->findChild<QWidget *>(name);
+        QWidget *label = WidgetOf(form)->findChild<QWidget *>(name);
         QImage alone;
         const QRect minus = MinusAlone(label, alone);
         const QString where = QStringLiteral("%1 at %2: minus at %3,%4 %5x%6")

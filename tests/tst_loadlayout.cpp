@@ -2,26 +2,27 @@
 // Building a form from a stored table, on a form made up for the test: the controls come
 // out named, in order and bound to the form's handlers, and a table the form cannot be
 // built from raises one clear error naming what is wrong.
-#include "Button.h"
+#include "ButtonWidget.h"
 #include "Exception.h"
-#include "Image.h"
+#include "FormWidget.h"
+#include "ImageWidget.h"
 #include "Layout.h"
-#include "TrackBar.h"
+#include "PictureData.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QTest>
 
 class SyntheticForm : public TForm
 {
-    Q_OBJECT
-
 public:
     int clicks = 0;
     int changes = 0;
 
-public slots:
     void Clicked() { ++clicks; }
     void Changed() { ++changes; }
+
+    const HandlerTable Handlers{{"Clicked", [this] { Clicked(); }}, {"Changed", [this] { Changed(); }}};
 };
 
 namespace {
@@ -78,27 +79,27 @@ void LoadLayoutTest::controlsFromRows()
         Row("Slide", ControlKind::TrackBar, "", "Changed", 0),
     };
     SyntheticForm form;
-    LoadLayout(&form, Settings, rows);
-    QCOMPARE(form.Caption(), QStringLiteral("Synthetic"));
-    QCOMPARE(form.windowRole(), QStringLiteral("Synthetic"));
-    QCOMPARE(form.geometry(), QRect(10, 20, 300, 200));
+    LoadLayout(&form, Settings, rows, form.Handlers);
+    QCOMPARE(form.Caption(), std::string("Synthetic"));
+    QCOMPARE(WidgetOf(&form)->windowRole(), QStringLiteral("Synthetic"));
+    QCOMPARE(WidgetOf(&form)->geometry(), QRect(10, 20, 300, 200));
     QStringList names;
-    for (QObject *child : form.children())
+    for (QObject *child : WidgetOf(&form)->children())
         names << child->objectName();
     QCOMPARE(names, (QStringList{"Picture", "Caption", "Frame", "Press", "Slide"}));
 
     // Handlers are bound, and loading the slider's position fired none.
-    auto *slider = form.findChild<TTrackBar *>(QStringLiteral("Slide"));
+    TTrackBar *slider = WidgetOf(&form)->findChild<TrackBarWidget *>(QStringLiteral("Slide"))->Control;
     QCOMPARE(slider->Position(), 5);
     QCOMPARE(form.changes, 0);
     slider->SetPosition(6);
     QCOMPARE(form.changes, 1);
-    form.findChild<TButton *>(QStringLiteral("Press"))->click();
-    form.findChild<TImage *>(QStringLiteral("Picture"))->OnClick();
+    WidgetOf(&form)->findChild<ButtonWidget *>(QStringLiteral("Press"))->click();
+    WidgetOf(&form)->findChild<ImageWidget *>(QStringLiteral("Picture"))->Control->OnClick();
     QCOMPARE(form.clicks, 2);
     // Rows without a place in the tab order take no focus.
-    QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Picture"))->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(form.findChild<QWidget *>(QStringLiteral("Press"))->focusPolicy(), Qt::StrongFocus);
+    QCOMPARE(WidgetOf(&form)->findChild<QWidget *>(QStringLiteral("Picture"))->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(WidgetOf(&form)->findChild<QWidget *>(QStringLiteral("Press"))->focusPolicy(), Qt::StrongFocus);
 }
 
 void LoadLayoutTest::errors_data()
@@ -142,9 +143,9 @@ void LoadLayoutTest::errors()
     auto *form = new SyntheticForm;
     QString raised;
     try {
-        LoadLayout(form, Settings, rows);
+        LoadLayout(form, Settings, rows, form->Handlers);
     } catch (const Exception &error) {
-        raised = error.Message();
+        raised = QString::fromStdString(error.Message());
     }
     if (message.endsWith(QLatin1String(": ")))
         QVERIFY2(raised.startsWith(message) && raised.size() > message.size(), qPrintable(raised));

@@ -4,14 +4,15 @@
 // The process must live through all of it, so ending it from anywhere but the end of
 // main() fails the run.
 #include "Application.h"
-#include "Button.h"
+#include "ButtonWidget.h"
 #include "Exception.h"
-#include "Image.h"
-#include "Label.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "Layout.h"
 #include "MainWindowTest.h"
+#include "PictureData.h"
 #include "Spectrum.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ void MainErrorsTest::initTestCase()
 void MainErrorsTest::init()
 {
     shown.clear();
-    Application->ErrorDisplay = [this](const QString &message) { shown << message; };
+    Application->ErrorDisplay = [this](const std::string &message) { shown << QString::fromStdString(message); };
     CurveColorIndex = 0;
 }
 
@@ -218,18 +219,18 @@ void MainErrorsTest::handlerError()
     TForm1 *form = createMainWindow();
     QVERIFY(form);
     form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
 
-    const auto failing = [] { throw Exception(QStringLiteral("The handler failed")); };
-    QWidget *widget = form->findChild<QWidget *>(control);
+    const auto failing = [] { throw Exception("The handler failed"); };
+    QWidget *widget = WidgetOf(form)->findChild<QWidget *>(control);
     QVERIFY(widget);
     std::function<void()> *handler = nullptr;
-    if (auto *button = qobject_cast<TButton *>(widget))
-        handler = &button->OnClick;
-    else if (auto *slider = qobject_cast<TTrackBar *>(widget))
-        handler = &slider->OnChange;
-    else if (auto *image = qobject_cast<TImage *>(widget))
-        handler = &image->OnClick;
+    if (auto *button = qobject_cast<ButtonWidget *>(widget))
+        handler = &button->Control->OnClick;
+    else if (auto *slider = qobject_cast<TrackBarWidget *>(widget))
+        handler = &slider->Control->OnChange;
+    else if (auto *image = qobject_cast<ImageWidget *>(widget))
+        handler = &image->Control->OnClick;
     QVERIFY(handler && *handler);
     const std::function<void()> original = *handler;
     *handler = failing;
@@ -251,21 +252,21 @@ void MainErrorsTest::handlerError()
     // whose handler ends the program): "Start" fills in the readouts and draws a curve.
     if (control != QLatin1String("Image1"))
         *handler = original;
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    QVERIFY(form->lblLm->text() != QLatin1String("?"));
-    QVERIFY(form->lblEc->text() != QLatin1String("?"));
+    QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
+    QVERIFY(WidgetOf(form->lblLm)->text() != QLatin1String("?"));
+    QVERIFY(WidgetOf(form->lblEc)->text() != QLatin1String("?"));
     QCOMPARE(CurveColorIndex, 1);
     const int position = form->TrackBar1->Position();
     const PlotPoint sample = SpectrumPolyline(float(position), 497)[50];
     const QPoint onCurve(sample.x(), sample.y());
-    QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
+    QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
     // The control that failed works as before.
     if (control == QLatin1String("Button4")) {
         use();
-        QCOMPARE(form->IMG->Picture().pixel(onCurve), White);
+        QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), White);
     } else if (control == QLatin1String("TrackBar1")) {
         use();
-        QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(position + 1));
+        QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(position + 1));
     }
     QCOMPARE(shown.size(), 1);
     delete form;
@@ -329,8 +330,8 @@ void MainErrorsTest::plotShortOfMemory()
     TForm1 *form = createMainWindow();
     QVERIFY(form);
     form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
-    auto *button = form->findChild<TButton *>(control);
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
+    auto *button = WidgetOf(form)->findChild<ButtonWidget *>(control);
     QVERIFY(button);
     {
         const ShortOfMemory limit;
@@ -339,17 +340,17 @@ void MainErrorsTest::plotShortOfMemory()
     }
     QCOMPARE(shown, QStringList{QStringLiteral("Graf nelze nakreslit: nedostatek paměti.")});
     QTest::qWait(50); // the window repaints without the raster
-    QVERIFY(form->isVisible());
+    QVERIFY(WidgetOf(form)->isVisible());
 
     shown.clear();
     CurveColorIndex = 0;
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
     QVERIFY(shown.isEmpty());
     const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
     const QPoint onCurve(sample.x(), sample.y());
-    QCOMPARE(form->IMG->Picture().pixel(onCurve), Blue);
-    const QImage screen = form->grab().toImage();
-    QCOMPARE(screen.pixel(onCurve + form->IMG->pos()), Blue);
+    QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
+    const QImage screen = WidgetOf(form)->grab().toImage();
+    QCOMPARE(screen.pixel(onCurve + WidgetOf(form->IMG)->pos()), Blue);
     delete form;
 #endif
 }

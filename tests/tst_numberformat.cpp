@@ -163,7 +163,7 @@ void TestNumberFormat::badPatterns()
     try {
         result = isInt ? Format(pattern, 7) : Format(pattern, 7.5L, QStringLiteral("."));
     } catch (const Exception &e) {
-        message = e.Message();
+        message = QString::fromStdString(e.Message());
     }
     QVERIFY2(!message.isEmpty(), qPrintable(QStringLiteral("no Exception, gave '%1'").arg(result)));
     QCOMPARE(message, QStringLiteral("Format '%1' invalid or incompatible with argument").arg(pattern));

@@ -4,8 +4,9 @@
 // the window and of each control, and every pixel it draws. The error box, a window of its
 // own, takes the application's palette whole, so that its text and background agree.
 #include "Application.h"
-#include "Button.h"
+#include "ButtonWidget.h"
 #include "Exception.h"
+#include "FormWidget.h"
 #include "LightPalette.h"
 #include "Main.h"
 #include "WidgetTest.h"
@@ -67,11 +68,11 @@ TForm1 *PaletteTest::startedWindow()
     auto *form = new TForm1;
     form->AfterConstruction();
     form->Show();
-    if (!QTest::qWaitForWindowExposed(form)) {
+    if (!QTest::qWaitForWindowExposed(WidgetOf(form))) {
         delete form;
         return nullptr;
     }
-    form->Button1->click();
+    WidgetOf(form->Button1)->click();
     return form;
 }
 
@@ -80,7 +81,7 @@ void PaletteTest::initTestCase()
     original_ = QApplication::palette();
     TForm1 *form = startedWindow();
     QVERIFY(form);
-    reference_ = form->grab().toImage();
+    reference_ = WidgetOf(form)->grab().toImage();
     delete form;
 }
 
@@ -185,15 +186,15 @@ void PaletteTest::windowStaysLight()
         setDark(QColor(32, 35, 38));
         QCoreApplication::processEvents();
     }
-    QList<QWidget *> widgets = form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QList<QWidget *> widgets = WidgetOf(form)->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     QCOMPARE(widgets.size(), 34);
-    widgets.prepend(form);
+    widgets.prepend(WidgetOf(form));
     for (const QWidget *widget : std::as_const(widgets)) {
         checkRoles(widget);
         if (QTest::currentTestFailed())
             break;
     }
-    const QImage shown = form->grab().toImage();
+    const QImage shown = WidgetOf(form)->grab().toImage();
     delete form;
     QCOMPARE(shown.size(), reference_.size());
     int differing = 0;
@@ -224,7 +225,7 @@ void PaletteTest::errorBoxFollowsTheDesktop()
         QTest::keyClick(shown, Qt::Key_Return);
     });
     closer.start();
-    Application->ShowException(Exception(QStringLiteral("A test error"))); // returns once closed
+    Application->ShowException(Exception("A test error")); // returns once closed
     closer.stop();
     Application->ErrorDisplay = TestApplication::ShowAsFailure;
     delete form;

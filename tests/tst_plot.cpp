@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The spectrum plot: what "Start" and "Reset" leave on the raster and on screen.
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
 #include "Spectrum.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QSet>
@@ -43,14 +43,14 @@ private slots:
     void resetWipesOnlyThePlot();
 
 private:
-    QImage raster() { return form->IMG->Picture(); }
+    QImage raster() { return WidgetOf(form->IMG)->Picture(); }
     void start(int kelvin);
 };
 
 void PlotTest::start(int kelvin)
 {
     form->TrackBar1->SetPosition(kelvin);
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
 }
 
 void PlotTest::preparedAtCreation()
@@ -104,14 +104,14 @@ void PlotTest::curveFollowsTheSampling()
 void PlotTest::onlyCurvesShowOnScreen()
 {
     start(1500);
-    const QImage shot = form->grab().toImage();
+    const QImage shot = WidgetOf(form)->grab().toImage();
     const QImage plot = raster();
     int curve = 0;
     for (int y = 0; y < plot.height(); ++y) {
         for (int x = 0; x < plot.width(); ++x) {
             const QPoint on(PlotArea.x() + x, PlotArea.y() + y);
             // Captions and axis lines created after the plot paint over it.
-            if (form->childAt(on) != form->IMG)
+            if (WidgetOf(form)->childAt(on) != WidgetOf(form->IMG))
                 continue;
             if ((plot.pixel(x, y) & 0xffffff) == (White & 0xffffff)) {
                 QCOMPARE(shot.pixelColor(on), WindowColor); // the white raster is see-through
@@ -130,7 +130,7 @@ void PlotTest::colourCycle()
     const QPoint peak1500(122, 318);
     for (int i = 0; i < 7; ++i) {
         if (i == 2 || i == 5)
-            QTest::mouseClick(form->Button4, Qt::LeftButton); // Reset does not restart the cycle
+            QTest::mouseClick(WidgetOf(form->Button4), Qt::LeftButton); // Reset does not restart the cycle
         start(1500);
         QCOMPARE(raster().pixel(peak1500) | 0xff000000u, expected[i]);
         QCOMPARE(CurveColorIndex, (i + 1) % 5);
@@ -153,16 +153,16 @@ void PlotTest::resetWipesOnlyThePlot()
     start(900);
     const QHash<QPoint, QRgb> onEmptyPlot = CurvePixels(raster());
     start(1700);
-    const QString peak = form->lblLm->text();
-    const QString emittance = form->lblEc->text();
-    const QString temperature = form->lblT->text();
-    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    const QString peak = WidgetOf(form->lblLm)->text();
+    const QString emittance = WidgetOf(form->lblEc)->text();
+    const QString temperature = WidgetOf(form->lblT)->text();
+    QTest::mouseClick(WidgetOf(form->Button4), Qt::LeftButton);
     QVERIFY(CurvePixels(raster()).isEmpty());
-    QCOMPARE(form->lblLm->text(), peak);
-    QCOMPARE(form->lblEc->text(), emittance);
-    QCOMPARE(form->lblT->text(), temperature);
+    QCOMPARE(WidgetOf(form->lblLm)->text(), peak);
+    QCOMPARE(WidgetOf(form->lblEc)->text(), emittance);
+    QCOMPARE(WidgetOf(form->lblT)->text(), temperature);
     QCOMPARE(CurveColorIndex, 2);
-    const QImage shot = form->grab().toImage();
+    const QImage shot = WidgetOf(form)->grab().toImage();
     QCOMPARE(shot.pixelColor(PlotArea.topLeft() + QPoint(300, 300)), WindowColor);
     // The next curve comes out as on a plot that was never drawn on.
     start(900);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The temperature readout and the two result lines, driven through the real window.
 // BB_DECIMAL_SEPARATOR names the separator that the environment's locale should give.
-#include "Button.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QFontMetrics>
@@ -28,7 +28,7 @@ private:
 
 void ReadoutsTest::pressStart()
 {
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
 }
 
 void ReadoutsTest::start_data()
@@ -55,15 +55,15 @@ void ReadoutsTest::start()
     QFETCH(QString, emittance);
     form->TrackBar1->SetPosition(kelvin);
     pressStart();
-    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
-    QCOMPARE(form->lblLm->text(), QString(peak).replace(QLatin1Char('.'), ExpectedDecimalSeparator()));
-    QCOMPARE(form->lblEc->text(), emittance);
+    QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(kelvin));
+    QCOMPARE(WidgetOf(form->lblLm)->text(), QString(peak).replace(QLatin1Char('.'), ExpectedDecimalSeparator()));
+    QCOMPARE(WidgetOf(form->lblEc)->text(), emittance);
 }
 
 void ReadoutsTest::unitsAbutNumbers()
 {
-    const int lmUnitTop = form->lblLm1->y();
-    const int ecUnitTop = form->lblEc1->y();
+    const int lmUnitTop = WidgetOf(form->lblLm1)->y();
+    const int ecUnitTop = WidgetOf(form->lblEc1)->y();
     for (const int kelvin : {300, 1500, 2000, 928}) {
         form->TrackBar1->SetPosition(kelvin);
         pressStart();
@@ -72,38 +72,38 @@ void ReadoutsTest::unitsAbutNumbers()
         QCOMPARE(GapBehindText(form->lblLm, form->lblLm1), 0);
         QCOMPARE(GapBehindText(form->lblLm1, form->lblLm2), 0);
         QCOMPARE(GapBehindText(form->lblEc, form->lblEc1),
-            QFontMetrics(form->lblEc->font()).horizontalAdvance(QLatin1Char(' ')));
+            QFontMetrics(WidgetOf(form->lblEc)->font()).horizontalAdvance(QLatin1Char(' ')));
         QCOMPARE(GapBehindText(form->lblEc1, form->lblEc2), 0);
         // Only the horizontal places move.
-        QCOMPARE(form->lblLm1->y(), lmUnitTop);
-        QCOMPARE(form->lblEc1->y(), ecUnitTop);
-        QCOMPARE(form->lblLm2->y(), 129);
-        QCOMPARE(form->lblEc2->y(), 164);
+        QCOMPARE(WidgetOf(form->lblLm1)->y(), lmUnitTop);
+        QCOMPARE(WidgetOf(form->lblEc1)->y(), ecUnitTop);
+        QCOMPARE(WidgetOf(form->lblLm2)->y(), 129);
+        QCOMPARE(WidgetOf(form->lblEc2)->y(), 164);
     }
 }
 
 void ReadoutsTest::sliderChangesOnlyTemperature()
 {
     pressStart();
-    const QString peak = form->lblLm->text();
-    const QString emittance = form->lblEc->text();
-    const QPoint unitPlace = form->lblLm1->pos();
+    const QString peak = WidgetOf(form->lblLm)->text();
+    const QString emittance = WidgetOf(form->lblEc)->text();
+    const QPoint unitPlace = WidgetOf(form->lblLm1)->pos();
 
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    WidgetOf(form->TrackBar1)->setFocus();
+    QTest::keyClick(WidgetOf(form->TrackBar1), Qt::Key_Right);
     QCOMPARE(form->TrackBar1->Position(), 1501);
-    QCOMPARE(form->lblT->text(), QStringLiteral("1501 K"));
-    QCOMPARE(form->lblLm->text(), peak);
-    QCOMPARE(form->lblEc->text(), emittance);
-    QCOMPARE(form->lblLm1->pos(), unitPlace);
+    QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("1501 K"));
+    QCOMPARE(WidgetOf(form->lblLm)->text(), peak);
+    QCOMPARE(WidgetOf(form->lblEc)->text(), emittance);
+    QCOMPARE(WidgetOf(form->lblLm1)->pos(), unitPlace);
 
     // Before any "Start" the results keep their question marks.
     TForm1 fresh;
     fresh.AfterConstruction();
     fresh.TrackBar1->SetPosition(700);
-    QCOMPARE(fresh.lblT->text(), QStringLiteral("700 K"));
-    QCOMPARE(fresh.lblLm->text(), QStringLiteral("?"));
-    QCOMPARE(fresh.lblEc->text(), QStringLiteral("?"));
+    QCOMPARE(WidgetOf(fresh.lblT)->text(), QStringLiteral("700 K"));
+    QCOMPARE(WidgetOf(fresh.lblLm)->text(), QStringLiteral("?"));
+    QCOMPARE(WidgetOf(fresh.lblEc)->text(), QStringLiteral("?"));
 }
 
 void ReadoutsTest::sliderKeys_data()
@@ -127,10 +127,10 @@ void ReadoutsTest::sliderKeys()
     QFETCH(int, key);
     QFETCH(int, to);
     form->TrackBar1->SetPosition(from);
-    form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key(key));
+    WidgetOf(form->TrackBar1)->setFocus();
+    QTest::keyClick(WidgetOf(form->TrackBar1), Qt::Key(key));
     QCOMPARE(form->TrackBar1->Position(), to);
-    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(to));
+    QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(to));
 }
 
 BB_WIDGET_TEST_MAIN(ReadoutsTest)

@@ -9,13 +9,13 @@
 // and pads every allocation, so resident size says nothing about leaks there;
 // LeakSanitizer checks for those when the run ends instead.
 #include "Application.h"
-#include "Button.h"
-#include "Image.h"
-#include "Label.h"
+#include "ButtonWidget.h"
+#include "ImageWidget.h"
+#include "LabelWidget.h"
 #include "MainWindowTest.h"
 #include "QtColors.h"
 #include "Spectrum.h"
-#include "TrackBar.h"
+#include "TrackBarWidget.h"
 #include "WidgetTest.h"
 
 #include <QFile>
@@ -77,7 +77,7 @@ void SoakTest::initTestCase()
     Application->CreateForm(Form1);
     form = Form1;
     form->Show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(WidgetOf(form)));
 }
 
 void SoakTest::cleanupTestCase()
@@ -88,7 +88,7 @@ void SoakTest::cleanupTestCase()
 
 void SoakTest::click(TButton *button)
 {
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(WidgetOf(button), Qt::LeftButton);
     if (button == form->Button1)
         ++starts;
 }
@@ -101,9 +101,9 @@ void SoakTest::round(int i)
     static const int steps[] = {1, 2, -1, -2};
     const int kelvin = qBound(300, Temperature(i) + steps[i % 4], 2000);
     form->TrackBar1->SetPosition(Temperature(i));
-    QTest::keyClick(form->TrackBar1, keys[i % 4]);
+    QTest::keyClick(WidgetOf(form->TrackBar1), keys[i % 4]);
     QCOMPARE(form->TrackBar1->Position(), kelvin);
-    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
+    QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(kelvin));
     click(form->Button1);
     QCOMPARE(CurveColorIndex, starts % 5);
     QCoreApplication::processEvents();
@@ -158,9 +158,9 @@ void SoakTest::startAfterwardsDrawsTheCurve()
     const QRgb expected = ToQColor(CurveColors[starts % 5]).rgb();
     form->TrackBar1->SetPosition(kelvin);
     click(form->Button1);
-    QCOMPARE(form->lblT->text(), QStringLiteral("%1 K").arg(kelvin));
+    QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(kelvin));
 
-    const QImage raster = form->IMG->Picture();
+    const QImage raster = WidgetOf(form->IMG)->Picture();
     QCOMPARE(raster.size(), QSize(700, 497));
     // Every point of the polyline inside the raster is painted in the next colour...
     for (const PlotPoint &p : SpectrumPolyline(float(kelvin), 497))

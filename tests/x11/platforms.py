@@ -13,9 +13,10 @@ import tempfile
 from harness import check, holds_for, program_path, run, wait_for
 from processes import allow_core_dumps, check_no_core_file, clean_environment, dies_with_parent, free_display_number
 
-# Qt logs each widget it paints under this rule: a form painted means the program is up.
+# Qt logs each widget it paints under this rule: a form painted (its window is a
+# FormWidget) means the program is up.
 PAINTING_RULES = "qt.widgets.painting.info=true"
-FORM_PAINTED = re.compile(r"^qt\.widgets\.painting: Drawing .* of TForm\d\(", re.M)
+FORM_PAINTED = re.compile(r"^qt\.widgets\.painting: Drawing .* of FormWidget\(", re.M)
 CANNOT_START = "blackbody: cannot start: "
 
 RUNS, FAILS, EITHER = "runs", "cannot start", "runs or cannot start"

@@ -2,7 +2,6 @@
 #include "QtRaster.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPen>
 #include <new>
 
@@ -39,19 +38,4 @@ QPen LinePen(const QColor &color, int width)
 {
     const bool wide = width > 1;
     return QPen(color, qMax(1, width), Qt::SolidLine, wide ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
-}
-
-TLineStamps &PainterLineStamps()
-{
-    static TLineStamps stamps([](const TRaster &raster, TPoint from, TPoint to, int width) {
-        QImage image = ImageOver(raster);
-        QPainter painter(&image);
-        // An empty stamp would be kept, and that line left out of every later curve.
-        if (!painter.isActive())
-            throw std::bad_alloc();
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(LinePen(Qt::black, width));
-        painter.drawLine(QPoint(from.X, from.Y), QPoint(to.X, to.Y));
-    });
-    return stamps;
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "Image.h"
+#include "ImageWidget.h"
 
 #include "EventHandler.h"
 #include "LayoutScale.h"
+#include "QtCanvas.h"
 #include "QtRaster.h"
 
 #include <QCoreApplication>
@@ -11,13 +12,13 @@
 #include <QPainter>
 #include <new>
 
-TImage::TImage(QWidget *parent) : QWidget(parent) { }
+ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent) { }
 
-TImage::~TImage() = default;
+ImageWidget::~ImageWidget() = default;
 
 // Made before anything is drawn, so that drawing never writes through a raster that
 // could not be had: short of memory, the drawing call throws and nothing is drawn.
-QImage &TImage::Raster()
+QImage &ImageWidget::Raster()
 {
     if (raster_.isNull()) {
         QImage raster(qMax(1, Width()), qMax(1, Height()), QImage::Format_RGB32);
@@ -32,7 +33,7 @@ QImage &TImage::Raster()
     return raster_;
 }
 
-bool TImage::MakeShown()
+bool ImageWidget::MakeShown()
 {
     if (shown_.size() == raster_.size())
         return true;
@@ -41,7 +42,7 @@ bool TImage::MakeShown()
     return !shown_.isNull();
 }
 
-void TImage::SetPicture(const QImage &picture)
+void ImageWidget::SetPicture(const QImage &picture)
 {
     if (canvas_)
         canvas_->Flush();
@@ -52,23 +53,23 @@ void TImage::SetPicture(const QImage &picture)
     update();
 }
 
-void TImage::FitToPicture()
+void ImageWidget::FitToPicture()
 {
     SetDesignedGeometry(this, QRect(DesignedGeometry(this).topLeft(), raster_.size()));
 }
 
-int TImage::Width() const
+int ImageWidget::Width() const
 {
     return DesignedGeometry(this).width();
 }
 
-int TImage::Height() const
+int ImageWidget::Height() const
 {
     return DesignedGeometry(this).height();
 }
 
 // The control's size over its designed size: what the raster is scaled by on the screen.
-QSizeF TImage::ShownScale() const
+QSizeF ImageWidget::ShownScale() const
 {
     const QRect designed = DesignedGeometry(this);
     const double f = LayoutScaleOf(this);
@@ -78,7 +79,7 @@ QSizeF TImage::ShownScale() const
 
 // A pixel wider each way than the scaled rectangle: smooth scaling blends each shown
 // pixel from its neighbours.
-QRect TImage::OnScreen(const QRect &rect) const
+QRect ImageWidget::OnScreen(const QRect &rect) const
 {
     if (LayoutScaleOf(this) == 1.0)
         return rect;
@@ -88,7 +89,7 @@ QRect TImage::OnScreen(const QRect &rect) const
     return shown.toAlignedRect().adjusted(-1, -1, 1, 1) & this->rect();
 }
 
-QRegion TImage::OnScreen(const QRegion &region) const
+QRegion ImageWidget::OnScreen(const QRegion &region) const
 {
     if (LayoutScaleOf(this) == 1.0)
         return region;
@@ -98,7 +99,7 @@ QRegion TImage::OnScreen(const QRegion &region) const
     return shown;
 }
 
-const QImage &TImage::Picture()
+const QImage &ImageWidget::Picture()
 {
     if (!canvas_)
         return raster_;
@@ -106,25 +107,25 @@ const QImage &TImage::Picture()
     return Raster();
 }
 
-void TImage::SetAutoSize(bool autoSize)
+void ImageWidget::SetAutoSize(bool autoSize)
 {
     autoSize_ = autoSize;
     if (autoSize_ && !raster_.isNull())
         FitToPicture();
 }
 
-void TImage::SetTransparent(bool transparent)
+void ImageWidget::SetTransparent(bool transparent)
 {
     transparent_ = transparent;
     stale_ = QRegion(raster_.rect());
     update();
 }
 
-TCanvas *TImage::Canvas()
+TCanvas *ImageWidget::Canvas()
 {
     if (!canvas_)
         canvas_ = std::make_unique<TCanvas>(
-            [this]() -> QImage & { return Raster(); }, [this](const QRect &rect) { Changed(rect); });
+            CanvasOn([this]() -> QImage & { return Raster(); }, [this](const QRect &rect) { Changed(rect); }));
     return canvas_.get();
 }
 
@@ -161,7 +162,7 @@ QRegion Coalesced(const std::vector<QRect> &rects)
 // A curve reports one rectangle per line. Adding each to the regions one by one costs
 // more than drawing the curve, so they are gathered and handed over together before
 // the repaint that the first of them asks for.
-void TImage::Changed(const QRect &rect)
+void ImageWidget::Changed(const QRect &rect)
 {
     const QRect clipped = rect & raster_.rect();
     if (clipped.isEmpty())
@@ -173,7 +174,7 @@ void TImage::Changed(const QRect &rect)
     changes_.push_back(clipped);
 }
 
-void TImage::CommitChanges()
+void ImageWidget::CommitChanges()
 {
     if (changes_.empty())
         return;
@@ -183,7 +184,7 @@ void TImage::CommitChanges()
     update(OnScreen(region));
 }
 
-bool TImage::event(QEvent *event)
+bool ImageWidget::event(QEvent *event)
 {
     if (event->type() == CommitChangesEvent) {
         CommitChanges();
@@ -194,12 +195,12 @@ bool TImage::event(QEvent *event)
 
 // Keeps a premultiplied copy in which the key colour is clear, refreshed only where
 // drawing changed the raster.
-void TImage::RefreshShown(const QRect &rect)
+void ImageWidget::RefreshShown(const QRect &rect)
 {
     CopyKeyedClear(PixelsToRead(raster_), PixelsOf(shown_), ToTRect(rect), shownKey_);
 }
 
-void TImage::paintEvent(QPaintEvent *event)
+void ImageWidget::paintEvent(QPaintEvent *event)
 {
     // A canvas's white raster not yet drawn on shows only where it is opaque.
     if (raster_.isNull() && canvas_ && !transparent_)
@@ -240,7 +241,7 @@ void TImage::paintEvent(QPaintEvent *event)
 // At the window's scale, the raster in the control's place: at a whole scale each pixel
 // as a block of device pixels, below 1 smoothly scaled, so that a curve stays a
 // continuous line in its colour.
-void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) const
+void ImageWidget::Paint(QPainter &painter, const QRect &rect, const QImage &image) const
 {
     const double f = LayoutScaleOf(this);
     if (f == 1.0) {
@@ -253,9 +254,26 @@ void TImage::Paint(QPainter &painter, const QRect &rect, const QImage &image) co
         QRectF(0, 0, image.width() * scale.width(), image.height() * scale.height()), image, QRectF(image.rect()));
 }
 
-void TImage::mouseReleaseEvent(QMouseEvent *event)
+void ImageWidget::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        RunHandler(OnClick);
+    if (Control && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        RunHandler(Control->OnClick);
     QWidget::mouseReleaseEvent(event);
+}
+
+TImage::TImage(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }
+
+void TImage::SetTransparent(bool transparent)
+{
+    WidgetOf(this)->SetTransparent(transparent);
+}
+
+bool TImage::Transparent() const
+{
+    return WidgetOf(this)->Transparent();
+}
+
+TCanvas *TImage::Canvas()
+{
+    return WidgetOf(this)->Canvas();
 }

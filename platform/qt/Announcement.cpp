@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "Announcement.h"
 
+#include "FormWidget.h"
+
 #include <QAccessible>
 #include <QWidget>
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 // Qt's own announcement, which screen readers speak whatever has the focus.
-void Announce(QWidget *window, const QString &message)
+void Announce(TForm &form, const std::string &message)
 {
-    QAccessibleAnnouncementEvent announcement(window, message);
+    QAccessibleAnnouncementEvent announcement(WidgetOf(&form), QString::fromStdString(message));
     QAccessible::updateAccessibility(&announcement);
 }
 
@@ -64,8 +66,11 @@ QAccessibleInterface *AnnouncementFactory(const QString &, QObject *object)
 
 } // namespace
 
-void Announce(QWidget *window, const QString &message)
+// Before Qt 6.8, an object that is not among the window's controls takes the message as
+// its name and appears as a notification.
+void Announce(TForm &form, const std::string &message)
 {
+    QWidget *window = WidgetOf(&form);
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(AnnouncementFactory);
         return true;
@@ -78,7 +83,7 @@ void Announce(QWidget *window, const QString &message)
     }
     if (!carrier)
         carrier = new AnnouncementCarrier(window);
-    carrier->message = message;
+    carrier->message = QString::fromStdString(message);
     // The new name first: a screen reader that keeps names (Orca 48) would read the last
     // message again.
     QAccessibleEvent renamed(carrier, QAccessible::NameChanged);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
-#include "ProgramIdentity.h"
-
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
@@ -37,19 +35,20 @@ bool Print(std::FILE *stream, const QString &text)
 }
 
 // --help and --version: status 0 once the text is out, else 1 with the reason.
-int PrintToStandardOutput(const QString &text)
+int PrintToStandardOutput(const char *name, const QString &text)
 {
     if (Print(stdout, text))
         return 0;
     const int error = errno;
     std::fprintf(
-        stderr, "blackbody: cannot write to standard output: %s\n", error ? std::strerror(error) : "write error");
+        stderr, "%s: cannot write to standard output: %s\n", name, error ? std::strerror(error) : "write error");
     return 1;
 }
 
 } // namespace
 
-std::optional<int> ReadCommandLine(int argc, char **argv)
+std::optional<int> ReadCommandLine(
+    int argc, char **argv, const char *name, const char *version, const char *description)
 {
     if (argc < 2)
         return std::nullopt;
@@ -60,11 +59,11 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     arguments.push_back(nullptr);
     int count = argc;
     QCoreApplication core(count, arguments.data());
-    QCoreApplication::setApplicationName(QStringLiteral("blackbody"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
+    QCoreApplication::setApplicationName(QString::fromUtf8(name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(version));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Thermal radiation of a black body, for the physics classroom."));
+    parser.setApplicationDescription(QString::fromUtf8(description));
     // Qt's options are single-dash words (-platform), not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     // Not addHelpOption(): its --help-all would promise Qt's options, which a core
@@ -72,11 +71,11 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     const QCommandLineOption help(
         {QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Displays help on commandline options."));
     parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const char *name : QtOptionsWithValue)
-        AddHidden(parser, name, QStringLiteral("value"));
-    for (const char *name : QtFlags)
-        AddHidden(parser, name);
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    for (const char *option : QtOptionsWithValue)
+        AddHidden(parser, option, QStringLiteral("value"));
+    for (const char *flag : QtFlags)
+        AddHidden(parser, flag);
 
     QString error;
     if (!parser.parse(QCoreApplication::arguments()))
@@ -84,13 +83,13 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     else if (!parser.positionalArguments().isEmpty())
         error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
     if (!error.isEmpty()) {
-        Print(stderr, QStringLiteral("blackbody: %1\n").arg(error));
+        Print(stderr, QStringLiteral("%1: %2\n").arg(QString::fromUtf8(name), error));
         return 2;
     }
     if (parser.isSet(help))
-        return PrintToStandardOutput(parser.helpText());
-    if (parser.isSet(version))
-        return PrintToStandardOutput(
+        return PrintToStandardOutput(name, parser.helpText());
+    if (parser.isSet(versionOption))
+        return PrintToStandardOutput(name,
             QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
     return std::nullopt;
 }

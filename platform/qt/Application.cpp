@@ -4,13 +4,17 @@
 #include "DesktopScale.h"
 #include "EventHandler.h"
 #include "Fonts.h"
+#include "FormWidget.h"
 #include "LayoutScale.h"
 #include "MemoryReserve.h"
+#include "QtEnvironment.h"
 #include "ScaledStyle.h"
 #include "WindowManager.h"
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
 #include <QList>
 #include <QMessageBox>
 #include <QPixmap>
@@ -134,6 +138,13 @@ QString WithFullStop(QString message)
 
 } // namespace
 
+struct TApplication::Toolkit
+{
+    explicit Toolkit(int &argc, char **argv) : qt(argc, argv) { }
+
+    GuardedApplication qt;
+};
+
 namespace {
 
 // Qt's own code does not expect operator new to fail: a std::bad_alloc thrown through it
@@ -176,7 +187,7 @@ TApplication::~TApplication()
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         delete *it;
     forms_.clear();
-    qt_.reset();
+    toolkit_.reset();
     if (Application == this) {
         Application = nullptr;
         SetHandlerErrorDisplay(nullptr);
@@ -185,13 +196,13 @@ TApplication::~TApplication()
 
 void TApplication::Initialize()
 {
-    if (qt_)
+    if (toolkit_)
         return;
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
     qtStarting = true;
     {
         const FontconfigStart fontconfig;
-        qt_ = std::make_unique<GuardedApplication>(argc_, argv_);
+        toolkit_ = std::make_unique<Toolkit>(argc_, argv_);
     }
     // A platform such as linuxfb without a frame buffer starts with no screen at all, and
     // the first window would end the process.
@@ -232,24 +243,31 @@ void TApplication::AddForm(TForm *form)
     if (!forms_.empty()) {
         // Owned by the main form in the window system's sense only: kept in front of it,
         // no task-bar entry of its own, yet not a Qt child that it would take down.
-        TForm *main = forms_.front();
-        form->setWindowFlags((form->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        QWidget *main = WidgetOf(forms_.front());
+        QWidget *window = WidgetOf(form);
+        window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         main->winId();
-        form->winId();
-        if (form->windowHandle() && main->windowHandle())
-            form->windowHandle()->setTransientParent(main->windowHandle());
+        window->winId();
+        if (window->windowHandle() && main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
         // Task bars that list transient dialogs too (tint2, icewm, fluxbox, kwin's) would
         // show the program twice.
-        KeepOffTaskBar(form);
+        KeepOffTaskBar(window);
     } else {
         form->OnClose = [this] { Terminate(); };
     }
     forms_.push_back(form);
 }
 
-void TApplication::SetTitle(const QString &title)
+void TApplication::SetTitle(const std::string &title)
 {
-    QGuiApplication::setApplicationDisplayName(title);
+    QGuiApplication::setApplicationDisplayName(QString::fromStdString(title));
+}
+
+void TApplication::SetIcon(const char *path)
+{
+    // Read as what it is: a QIcon of the file would ask every image-format plugin first.
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(QString::fromUtf8(path), "PNG"))));
 }
 
 void TApplication::Run()
@@ -268,10 +286,10 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception &error, bool outOfMemory)
 {
-    const QString message = WithFullStop(error.Message());
+    const QString message = WithFullStop(QString::fromStdString(error.Message()));
     if (ErrorDisplay) {
-        ErrorDisplay(message);
-    } else if (qt_) {
+        ErrorDisplay(message.toStdString());
+    } else if (toolkit_) {
         // Short of memory the box itself may not come up: then the message goes where a
         // message can still go, and the program, which can show nothing more, ends.
         try {
@@ -311,12 +329,20 @@ void TApplication::HandleException()
     } catch (const Exception &error) {
         ShowException(error, dynamic_cast<const OutOfMemoryError *>(&error) != nullptr);
     } catch (const std::bad_alloc &) {
-        ShowException(Exception(OutOfMemoryMessage()), true);
+        ShowException(Exception(OutOfMemoryMessage().toStdString()), true);
     } catch (const std::exception &error) {
-        ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what()))));
+        ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what())).toStdString()));
     } catch (...) {
-        ShowException(Exception(UnexpectedErrorMessage(QString())));
+        ShowException(Exception(UnexpectedErrorMessage(QString()).toStdString()));
     }
+}
+
+void PrepareToolkit(const char *name, const char *version, const char *desktopFileName)
+{
+    PrepareQtEnvironment();
+    QCoreApplication::setApplicationName(QString::fromUtf8(name));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(version));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(desktopFileName));
 }
 
 void ExitIfAddressSpaceShort()

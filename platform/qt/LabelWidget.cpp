@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Label.h"
+#include "LabelWidget.h"
 
 #include "LayoutScale.h"
 
@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <cmath>
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -17,27 +17,27 @@ TLabel::TLabel(QWidget *parent) : QLabel(parent)
     setAutoFillBackground(true);
 }
 
-void TLabel::SetCaption(const QString &caption)
+void LabelWidget::SetCaption(const QString &caption)
 {
     caption_ = caption;
     setText(symbolFace_ ? SymbolToUnicode(caption) : caption);
     AutoSize();
 }
 
-void TLabel::SetFont(const FontSpec &stored)
+void LabelWidget::SetFont(const FontSpec &stored)
 {
     symbolFace_ = IsSymbolFace(stored.face);
     SetDesignedFont(this, MakeFont(stored));
     SetCaption(caption_);
 }
 
-void TLabel::SetTransparent(bool transparent)
+void LabelWidget::SetTransparent(bool transparent)
 {
     setAutoFillBackground(!transparent);
     update();
 }
 
-void TLabel::SetAlignment(TAlignment alignment)
+void LabelWidget::SetAlignment(TAlignment alignment)
 {
     alignment_ = alignment;
     const Qt::Alignment horizontal = alignment == taRightJustify ? Qt::AlignRight
@@ -46,17 +46,17 @@ void TLabel::SetAlignment(TAlignment alignment)
     setAlignment(horizontal | Qt::AlignTop);
 }
 
-int TLabel::Left() const
+int LabelWidget::Left() const
 {
     return DesignedGeometry(this).left();
 }
 
-int TLabel::Width() const
+int LabelWidget::Width() const
 {
     return DesignedGeometry(this).width();
 }
 
-void TLabel::SetLeft(int left)
+void LabelWidget::SetLeft(int left)
 {
     QRect designed = DesignedGeometry(this);
     designed.moveLeft(left);
@@ -64,7 +64,7 @@ void TLabel::SetLeft(int left)
     AutoSize();
 }
 
-bool TLabel::event(QEvent *event)
+bool LabelWidget::event(QEvent *event)
 {
     if (event->type() == LayoutScaleChanged)
         AutoSize();
@@ -94,7 +94,7 @@ QRect Resized(const QRect &rect, QSize size, bool keepRight)
 // 26 px 186): the superscripts and units placed beside and above it would no longer meet
 // it, or would cover its glyphs. Scaled, a label's text is drawn at its font scaled by f,
 // hinted only vertically, each glyph where the designed font puts it times f.
-QFont TLabel::ScaledTextFont(double f) const
+QFont LabelWidget::ScaledTextFont(double f) const
 {
     QFont font = DesignedFont(this);
     const int pixels = font.pixelSize();
@@ -110,7 +110,7 @@ QFont TLabel::ScaledTextFont(double f) const
 // stands over other text, as a superscript does. Small, its glyphs that stood apart may
 // meet ("-3"): each keeps a pixel's gap to the ink of the one before, and the first a
 // pixel's gap to what stands left of the label. Returns where the ink ends.
-qreal TLabel::PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const
+qreal LabelWidget::PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const
 {
     const QFontMetricsF designed(DesignedFont(this));
     const QFontMetricsF metrics(font());
@@ -134,7 +134,7 @@ qreal TLabel::PlaceGlyphs(double f, QList<PlacedGlyph> *placed) const
     return inkEnd;
 }
 
-QList<TLabel::PlacedGlyph> TLabel::PlacedGlyphs(double f) const
+QList<LabelWidget::PlacedGlyph> LabelWidget::PlacedGlyphs(double f) const
 {
     QList<PlacedGlyph> placed;
     PlaceGlyphs(f, &placed);
@@ -143,7 +143,7 @@ QList<TLabel::PlacedGlyph> TLabel::PlacedGlyphs(double f) const
 
 // Sized in the layout's pixels with the designed font; where the window is scaled, the
 // label shown is its designed place and size, scaled.
-void TLabel::AutoSize()
+void LabelWidget::AutoSize()
 {
     const bool keepRight = alignment_ == taRightJustify;
     const QRect designed = Resized(DesignedGeometry(this), TextSize(DesignedFont(this), text()), keepRight);
@@ -160,7 +160,7 @@ void TLabel::AutoSize()
     setGeometry(shown);
 }
 
-void TLabel::paintEvent(QPaintEvent *event)
+void LabelWidget::paintEvent(QPaintEvent *event)
 {
     const double f = LayoutScaleOf(this);
     if (f == 1.0) {
@@ -189,4 +189,41 @@ void TLabel::paintEvent(QPaintEvent *event)
     const qreal baseline = std::round(QFontMetricsF(font()).ascent());
     for (const PlacedGlyph &glyph : PlacedGlyphs(f))
         painter.drawText(QPointF(glyph.x, baseline), glyph.text);
+}
+
+TLabel::TLabel(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }
+
+void TLabel::SetCaption(const std::string &caption)
+{
+    WidgetOf(this)->SetCaption(QString::fromStdString(caption));
+}
+
+std::string TLabel::Caption() const
+{
+    return WidgetOf(this)->Caption().toStdString();
+}
+
+void TLabel::SetFont(const FontSpec &stored)
+{
+    WidgetOf(this)->SetFont(stored);
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    WidgetOf(this)->SetTransparent(transparent);
+}
+
+bool TLabel::Transparent() const
+{
+    return WidgetOf(this)->Transparent();
+}
+
+void TLabel::SetAlignment(TAlignment alignment)
+{
+    WidgetOf(this)->SetAlignment(alignment);
+}
+
+void TLabel::SetLeft(int left)
+{
+    WidgetOf(this)->SetLeft(left);
 }

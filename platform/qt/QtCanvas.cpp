@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "Canvas.h"
+#include "QtCanvas.h"
 
+#include "FloodFill.h"
+#include "LineDrawing.h"
 #include "QtColors.h"
 #include "QtRaster.h"
 
@@ -9,66 +11,79 @@
 #include <QPen>
 #include <new>
 
-TCanvas::TCanvas(std::function<QImage &()> raster, std::function<void(const QRect &)> changed)
-    : raster_(std::move(raster)), changed_(std::move(changed))
+TCanvas::Impl::Impl(std::function<QImage &()> raster, std::function<void(const QRect &)> changed)
+    : raster(std::move(raster)), changed(std::move(changed))
 { }
+
+TCanvas::Impl::~Impl() = default;
+
+TCanvas::TCanvas(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { }
 
 TCanvas::~TCanvas() = default;
 
 // One painter stays open across a run of drawing calls: opening it per line would
 // cost more than drawing the line.
-QPainter &TCanvas::Painter()
+QPainter &TCanvas::Impl::Painter()
 {
-    if (!painter_) {
-        auto painter = std::make_unique<QPainter>(&raster_());
+    if (!painter) {
+        auto opened = std::make_unique<QPainter>(&raster());
         // Short of memory, Qt cannot start its paint engine.
-        if (!painter->isActive())
+        if (!opened->isActive())
             throw std::bad_alloc();
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter_ = std::move(painter);
+        opened->setRenderHint(QPainter::Antialiasing, false);
+        painter = std::move(opened);
     }
-    return *painter_;
+    return *painter;
 }
 
 void TCanvas::Flush()
 {
-    painter_.reset();
+    impl_->painter.reset();
+}
+
+TPoint TCanvas::PenPos() const
+{
+    return {impl_->penPos.x(), impl_->penPos.y()};
 }
 
 void TCanvas::MoveTo(int x, int y)
 {
-    penPos_ = QPoint(x, y);
+    impl_->penPos = QPoint(x, y);
 }
 
 void TCanvas::LineTo(int x, int y)
 {
     const QPoint to(x, y);
-    QImage &image = raster_();
-    if (HoldsPixels(image) && TLineStamps::Fits(ToTPoint(penPos_), ToTPoint(to), Pen.Width)) {
-        // What the painter drew before lands first; then the pixels are written directly.
-        painter_.reset();
-        PainterLineStamps().Stamp(PixelsOf(image), ToTPoint(penPos_), ToTPoint(to), Pen.Width, PixelOf(Pen.Color));
+    QPoint &pen = impl_->penPos;
+    QImage &image = impl_->raster();
+    if (HoldsPixels(image)) {
+        // What the painter drew before lands first; then the pixels are written directly,
+        // as QPainter would draw them (LineDrawing.h).
+        impl_->painter.reset();
+        DrawCanvasLine(PixelsOf(image), ToTPoint(pen), ToTPoint(to), Pen.Width, PixelOf(Pen.Color));
     } else {
-        QPainter &painter = Painter();
+        QPainter &painter = impl_->Painter();
         painter.setPen(LinePen(ToQColor(Pen.Color), Pen.Width));
-        painter.drawLine(penPos_, to);
+        painter.drawLine(pen, to);
     }
     const int margin = Pen.Width / 2 + 1;
-    changed_(QRect(penPos_, to).normalized().adjusted(-margin, -margin, margin, margin));
-    penPos_ = to;
+    impl_->changed(QRect(pen, to).normalized().adjusted(-margin, -margin, margin, margin));
+    pen = to;
 }
 
-void TCanvas::FillRect(const QRect &rect)
+void TCanvas::FillRect(const TRect &stored)
 {
-    QImage &image = raster_();
+    // Not ToQRect: a rectangle turned inside out stays one.
+    const QRect rect(stored.Left, stored.Top, stored.Width, stored.Height);
+    QImage &image = impl_->raster();
     // A rectangle turned inside out is left to QPainter, which has its own idea of it.
     if (HoldsPixels(image) && rect.isValid()) {
-        painter_.reset();
+        impl_->painter.reset();
         Fill(PixelsOf(image), ToTRect(rect), PixelOf(Brush.Color));
     } else {
-        Painter().fillRect(rect, ToQColor(Brush.Color));
+        impl_->Painter().fillRect(rect, ToQColor(Brush.Color));
     }
-    changed_(rect);
+    impl_->changed(rect);
 }
 
 void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
@@ -78,7 +93,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     if (style == fsSurface && PixelOf(color) == PixelOf(Brush.Color))
         return;
     Flush();
-    QImage &image = raster_();
+    QImage &image = impl_->raster();
     if (!image.rect().contains(x, y))
         return;
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
@@ -89,5 +104,5 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style)
     const TRect touched = ::FloodFill(PixelsOf(image), {x, y}, PixelOf(color),
         style == fsSurface ? FillMode::Surface : FillMode::Border, PixelOf(Brush.Color));
     if (!touched.IsEmpty())
-        changed_(ToQRect(touched));
+        impl_->changed(ToQRect(touched));
 }

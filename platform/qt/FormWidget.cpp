@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "Form.h"
+#include "FormWidget.h"
 
 #include "DesktopScale.h"
 #include "EventHandler.h"
@@ -15,19 +15,19 @@
 #include <QScreen>
 #include <QWindow>
 
-TForm::TForm(QWidget *parent) : QWidget(parent)
+FormWidget::FormWidget(TForm *form) : form_(form)
 {
     setAutoFillBackground(true);
     SetColor(color_);
 }
 
-void TForm::SetBorderStyle(TBorderStyle style)
+void FormWidget::SetBorderStyle(TBorderStyle style)
 {
     borderStyle_ = style;
     setWindowFlag(Qt::FramelessWindowHint, style == bsNone);
 }
 
-void TForm::SetColor(TColor color)
+void FormWidget::SetColor(TColor color)
 {
     color_ = color;
     // Nothing of the desktop's palette reaches the window or its controls: a dark theme
@@ -35,13 +35,13 @@ void TForm::SetColor(TColor color)
     setPalette(LightPalette(ToQColor(color)));
 }
 
-void TForm::SetCaption(const QString &caption)
+void FormWidget::SetCaption(const QString &caption)
 {
     caption_ = caption;
     setWindowRole(caption);
 }
 
-void TForm::SetLayoutScale(double f)
+void FormWidget::SetLayoutScale(double f)
 {
     ApplyLayoutScale(this, f);
     if (designedSize_.isEmpty())
@@ -53,7 +53,7 @@ void TForm::SetLayoutScale(double f)
         resize(shown);
 }
 
-void TForm::Show()
+void FormWidget::Show()
 {
     const bool wasVisible = isVisible();
     if (!placed_) {
@@ -67,7 +67,7 @@ void TForm::Show()
         // Where a teacher puts the projector; a stored place may lie on another monitor.
         if (QScreen *screen = QGuiApplication::primaryScreen())
             PlaceOn(screen);
-        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &TForm::ScreenRemoved);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this, &FormWidget::ScreenRemoved);
         // A centred window is shown at the desktop's scale, which the desktop's settings
         // may change while the program runs.
         if (Centred())
@@ -80,16 +80,16 @@ void TForm::Show()
     else
         show();
     if (!wasVisible)
-        RunHandler(OnShow);
+        RunHandler(form_->OnShow);
 }
 
-void TForm::PlaceOn(QScreen *screen)
+void FormWidget::PlaceOn(QScreen *screen)
 {
     disconnect(screenGeometry_);
     screen_ = screen;
-    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &TForm::ScreenResized);
+    screenGeometry_ = connect(screen, &QScreen::geometryChanged, this, &FormWidget::ScreenResized);
     disconnect(workArea_);
-    workArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &TForm::ScreenResized);
+    workArea_ = connect(screen, &QScreen::availableGeometryChanged, this, &FormWidget::ScreenResized);
     const QRect area = screen->geometry();
     if (windowState_ == wsMaximized) {
         if (!isVisible() || !WindowManagerRuns()) {
@@ -141,7 +141,7 @@ void TForm::PlaceOn(QScreen *screen)
 }
 
 // The scale is chosen again for the new size, work area or desktop scale, by the same rule.
-void TForm::ScreenResized()
+void FormWidget::ScreenResized()
 {
     // Window managers maximise their maximised windows anew by themselves.
     if (!isVisible() || !screen_)
@@ -150,7 +150,7 @@ void TForm::ScreenResized()
         PlaceOn(screen_);
 }
 
-void TForm::ScreenRemoved(QScreen *screen)
+void FormWidget::ScreenRemoved(QScreen *screen)
 {
     if (screen != screen_ || !isVisible())
         return;
@@ -167,7 +167,7 @@ void TForm::ScreenRemoved(QScreen *screen)
         Qt::QueuedConnection);
 }
 
-void TForm::moveEvent(QMoveEvent *event)
+void FormWidget::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
     if (windowHandle() && windowHandle()->isExposed())
@@ -182,7 +182,7 @@ void TForm::moveEvent(QMoveEvent *event)
 // on the screen, yet honour a move after that: ask once more, at the first move seen on
 // the screen, or at the first activation where the window manager's move came before the
 // window was shown.
-void TForm::KeepFirstPlace()
+void FormWidget::KeepFirstPlace()
 {
     if (!checkFirstPlace_)
         return;
@@ -192,43 +192,37 @@ void TForm::KeepFirstPlace()
         move(pos() + offset);
 }
 
-void TForm::BringToFront()
+void FormWidget::BringToFront()
 {
     raise();
     activateWindow();
 }
 
-bool TForm::CloseQuery()
+bool FormWidget::CloseQuery()
 {
     bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(canClose);
+    if (form_->OnCloseQuery)
+        form_->OnCloseQuery(canClose);
     return canClose;
 }
 
-void TForm::AfterConstruction()
-{
-    if (OnCreate)
-        OnCreate();
-}
-
-void TForm::changeEvent(QEvent *event)
+void FormWidget::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // Moves from here on are the user's or the window manager's own choice.
     KeepFirstPlace();
-    RunAfterwards(OnActivate);
+    RunAfterwards(form_->OnActivate);
 }
 
-void TForm::mousePressEvent(QMouseEvent *event)
+void FormWidget::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    RunAfterwards(OnMouseDown);
+    RunAfterwards(form_->OnMouseDown);
 }
 
-void TForm::RunAfterwards(const std::function<void()> &handler)
+void FormWidget::RunAfterwards(const std::function<void()> &handler)
 {
     if (!handler)
         return;
@@ -236,7 +230,7 @@ void TForm::RunAfterwards(const std::function<void()> &handler)
     QMetaObject::invokeMethod(this, run, Qt::QueuedConnection);
 }
 
-void TForm::closeEvent(QCloseEvent *event)
+void FormWidget::closeEvent(QCloseEvent *event)
 {
     bool canClose = false; // a close query that fails keeps the window
     RunHandler([&] { canClose = CloseQuery(); });
@@ -245,6 +239,113 @@ void TForm::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    if (OnClose)
-        OnClose();
+    if (form_->OnClose)
+        form_->OnClose();
+}
+
+TForm::TForm() : impl_(new Impl{new FormWidget(this)}) { }
+
+TForm::~TForm()
+{
+    delete impl_->widget;
+}
+
+void TForm::SetCaption(const std::string &caption)
+{
+    impl_->widget->SetCaption(QString::fromStdString(caption));
+}
+
+std::string TForm::Caption() const
+{
+    return impl_->widget->Caption().toStdString();
+}
+
+void TForm::SetBorderStyle(TBorderStyle style)
+{
+    impl_->widget->SetBorderStyle(style);
+}
+
+void TForm::SetColor(TColor color)
+{
+    impl_->widget->SetColor(color);
+}
+
+TColor TForm::Color() const
+{
+    return impl_->widget->Color();
+}
+
+void TForm::SetFont(const FontSpec &stored)
+{
+    impl_->widget->SetFont(stored);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    impl_->widget->setGeometry(left, top, width, height);
+}
+
+void TForm::SetLayoutScale(double f)
+{
+    impl_->widget->SetLayoutScale(f);
+}
+
+void TForm::SetPosition(TPosition position)
+{
+    impl_->widget->SetPosition(position);
+}
+
+void TForm::SetWindowState(TWindowState state)
+{
+    impl_->widget->SetWindowState(state);
+}
+
+TWindowState TForm::WindowState() const
+{
+    return impl_->widget->WindowState();
+}
+
+bool TForm::Centred() const
+{
+    return impl_->widget->Centred();
+}
+
+void TForm::SetAccessibleName(const std::string &name)
+{
+    impl_->widget->setAccessibleName(QString::fromStdString(name));
+}
+
+void TForm::Show()
+{
+    impl_->widget->Show();
+}
+
+void TForm::BringToFront()
+{
+    impl_->widget->BringToFront();
+}
+
+bool TForm::CloseQuery()
+{
+    return impl_->widget->CloseQuery();
+}
+
+void TForm::AfterConstruction()
+{
+    if (OnCreate)
+        OnCreate();
+}
+
+void TForm::AddControl(std::unique_ptr<TControl> control)
+{
+    controls_.push_back(std::move(control));
+}
+
+TControl *TForm::FindControl(const std::string &name) const
+{
+    for (const std::unique_ptr<TControl> &control : controls_) {
+        if (control->Name() == name)
+            return control.get();
+    }
+    return nullptr;
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The raster code's types at Qt's edge: a QImage's pixels as a raster without a copy,
-// rectangles and points, and the lines QPainter strokes.
+// rectangles and points, and the pen QPainter strokes lines with.
 #pragma once
 
-#include "LineStamps.h"
+#include "Geometry.h"
 #include "Raster.h"
 
 #include <QPoint>
@@ -44,6 +44,3 @@ QImage ImageOver(const TRaster &raster);
 // The pen lines are drawn with: a thin line leaves out its end point; a wide pen has
 // round ends and joins.
 QPen LinePen(const QColor &color, int width);
-
-// Wide lines as QPainter strokes them with LinePen, kept for the whole run.
-TLineStamps &PainterLineStamps();

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+// Qt's slider (TrackBar.h): horizontal, tick marks below the track; every move runs the
+// slider's handler.
+#pragma once
+
+#include "QtControl.h"
+#include "TrackBar.h"
+
+#include <QSlider>
+
+class TrackBarWidget : public QSlider
+{
+    Q_OBJECT
+
+public:
+    explicit TrackBarWidget(QWidget *parent = nullptr);
+
+    TTrackBar *Control = nullptr; // whose handler a move runs
+};
+
+inline TrackBarWidget *WidgetOf(const TTrackBar *slider)
+{
+    return static_cast<TrackBarWidget *>(slider->Toolkit().widget);
+}
