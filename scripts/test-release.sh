@@ -198,21 +198,22 @@ else
   fi
   say "cloned $(git log -1 --format='%h %s' | cut -c1-70)"
 
+  # inside_logged LOG COMMAND: inside, its output in LOG, whose end is shown if it fails
+  inside_logged() {
+    local log=$1 status
+    set +e
+    inside "$2" >"$log" 2>&1
+    status=$?
+    set -e
+    [ "$status" -eq 0 ] || { tail -30 "$log"; say "$2 failed; log: $log"; exit 1; }
+  }
   groups='build run test'
   [ "$cross" -eq 0 ] || groups="$groups cross"
-  set +e
-  inside "scripts/setup.sh $groups" >"$work/setup.log" 2>&1
-  status=$?
-  set -e
-  [ "$status" -eq 0 ] || { tail -30 "$work/setup.log"; say "setup.sh failed; log: $work/setup.log"; exit 1; }
+  inside_logged "$work/setup.log" "scripts/setup.sh $groups"
   say "packages installed"
   if [ "$cross" -eq 1 ]; then
     # With the network: the target's packages are downloaded into the sysroots.
-    set +e
-    inside 'scripts/test-cross.sh --sysroots' >"$work/sysroots.log" 2>&1
-    status=$?
-    set -e
-    [ "$status" -eq 0 ] || { tail -30 "$work/sysroots.log"; say "sysroots failed; log: $work/sysroots.log"; exit 1; }
+    inside_logged "$work/sysroots.log" 'scripts/test-cross.sh --sysroots'
     say "sysroots made"
   fi
 fi
