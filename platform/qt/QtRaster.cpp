@@ -28,12 +28,6 @@ TRaster PixelsToRead(const QImage &image)
         static_cast<std::ptrdiff_t>(image.bytesPerLine() / sizeof(TPixel))};
 }
 
-QImage ImageOver(const TRaster &raster)
-{
-    return QImage(reinterpret_cast<uchar *>(raster.Bits), raster.Width, raster.Height,
-        static_cast<qsizetype>(raster.Stride * sizeof(TPixel)), QImage::Format_RGB32);
-}
-
 QPen LinePen(const QColor &color, int width)
 {
     const bool wide = width > 1;

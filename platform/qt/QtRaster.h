@@ -38,9 +38,6 @@ TRaster PixelsOf(QImage &image);
 // The image's pixels to be read only: no copy, however shared the image is.
 TRaster PixelsToRead(const QImage &image);
 
-// A raster seen as an image, sharing its pixels: they must outlive the image.
-QImage ImageOver(const TRaster &raster);
-
 // The pen lines are drawn with: a thin line leaves out its end point; a wide pen has
 // round ends and joins.
 QPen LinePen(const QColor &color, int width);
