@@ -86,7 +86,7 @@ void TestNumberFormat::texts()
 void TestNumberFormat::locale_data()
 {
     QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QString>("effectiveLocale");
+    QTest::addColumn<QString>("effectiveLocale"); // empty: the answer needs no locale of the system
     QTest::addColumn<QString>("expected");
 
     const QString point = QStringLiteral("3.63");
@@ -98,8 +98,11 @@ void TestNumberFormat::locale_data()
     QTest::newRow("LANG=de_DE") << QStringList{"LANG=de_DE.UTF-8"} << "de_DE.UTF-8" << comma;
     QTest::newRow("LANG=fr_FR") << QStringList{"LANG=fr_FR.UTF-8"} << "fr_FR.UTF-8" << comma;
     QTest::newRow("LC_ALL=cs_CZ") << QStringList{"LC_ALL=cs_CZ.UTF-8"} << "cs_CZ.UTF-8" << comma;
+    QTest::newRow("LC_ALL=fr_FR") << QStringList{"LC_ALL=fr_FR.UTF-8"} << "fr_FR.UTF-8" << comma;
     QTest::newRow("LC_NUMERIC=fr_FR over LANG=C")
         << QStringList{"LC_NUMERIC=fr_FR.UTF-8", "LANG=C"} << "fr_FR.UTF-8" << comma;
+    QTest::newRow("LC_NUMERIC=de_DE over LANG=C")
+        << QStringList{"LC_NUMERIC=de_DE.UTF-8", "LANG=C"} << "de_DE.UTF-8" << comma;
     QTest::newRow("LC_ALL=C over LANG=cs_CZ") << QStringList{"LC_ALL=C", "LANG=cs_CZ.UTF-8"} << "C" << point;
     QTest::newRow("LC_ALL=de_DE over LANG=C") << QStringList{"LC_ALL=de_DE.UTF-8", "LANG=C"} << "de_DE.UTF-8" << comma;
     QTest::newRow("LC_ALL=C over LC_NUMERIC=cs_CZ")
@@ -107,6 +110,8 @@ void TestNumberFormat::locale_data()
     QTest::newRow("empty LC_ALL ignored") << QStringList{"LC_ALL=", "LANG=cs_CZ.UTF-8"} << "cs_CZ.UTF-8" << comma;
     QTest::newRow("LANGUAGE does not count") << QStringList{"LANGUAGE=cs", "LANG=C"} << "C" << point;
     QTest::newRow("locale not installed") << QStringList{"LANG=xx_YY.UTF-8"} << "C" << point;
+    // One that scripts/setup.sh does not make: Qt knows its separator without the system's data.
+    QTest::newRow("LANG=pl_PL, not made here") << QStringList{"LANG=pl_PL.UTF-8"} << "" << comma;
 }
 
 void TestNumberFormat::locale()
@@ -134,7 +139,7 @@ void TestNumberFormat::locale()
 
     const QStringList lines = QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 3);
-    if (lines[0] != expected && !LocaleInstalled(effectiveLocale))
+    if (lines[0] != expected && !effectiveLocale.isEmpty() && !LocaleInstalled(effectiveLocale))
         QSKIP(qPrintable(
             QStringLiteral("locale %1 is not installed here (scripts/setup.sh test makes it)").arg(effectiveLocale)));
     QCOMPARE(lines[0], expected);
