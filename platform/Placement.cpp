@@ -6,8 +6,8 @@
 namespace {
 
 // Qt's centring, to the pixel: the centre is the middle pixel, of two middle pixels the one
-// nearer to 0 (the sum of the first and last is halved toward zero); the frame's first
-// pixel lies half its length but one, rounded down, before the centre.
+// nearer to 0 (the sum of the first and last is halved toward zero); the frame starts
+// (frameLength - 1) / 2, rounded down, before it.
 int CentredStart(int start, int length, int frameLength)
 {
     const int centre = static_cast<int>((static_cast<long long>(start) * 2 + length - 1) / 2);
