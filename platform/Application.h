@@ -48,9 +48,9 @@ public:
 
     TForm *MainForm() const { return forms_.empty() ? nullptr : forms_.front(); }
 
-    // The standard error display: a message box with the message. outOfMemory: the
-    // error is memory running short (the box then gets the memory reserve).
-    void ShowException(const Exception &error, bool outOfMemory = false);
+    // The standard error display: a message box with the message. For an OutOfMemoryError
+    // the box gets the memory reserve.
+    void ShowException(const Exception &error);
     // To be called inside a catch block: shows what was caught. Anything but the
     // program's own Exception is shown with a message of the program's: out of memory,
     // or an unexpected error with what the standard exception says.

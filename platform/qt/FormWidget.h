@@ -58,10 +58,12 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Placement (FormPlacement.cpp).
     void PlaceOn(QScreen *screen);
     void ScreenResized();
     void ScreenRemoved(QScreen *screen);
     void KeepFirstPlace();
+
     void RunAfterwards(const std::function<void()> &handler);
 
     TForm *form_; // whose handlers run

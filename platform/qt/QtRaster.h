@@ -1,32 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The raster code's types at Qt's edge: a QImage's pixels as a raster without a copy,
-// rectangles and points, and the pen QPainter strokes lines with.
+// rectangles and points (QtGeometry.h), and the pen QPainter strokes lines with.
 #pragma once
 
-#include "Geometry.h"
+#include "QtGeometry.h"
 #include "Raster.h"
-
-#include <QPoint>
-#include <QRect>
 
 class QColor;
 class QImage;
 class QPen;
-
-inline TPoint ToTPoint(QPoint p)
-{
-    return {p.x(), p.y()};
-}
-
-inline TRect ToTRect(const QRect &r)
-{
-    return {r.x(), r.y(), r.width(), r.height()};
-}
-
-inline QRect ToQRect(const TRect &r)
-{
-    return r.IsEmpty() ? QRect() : QRect(r.Left, r.Top, r.Width, r.Height);
-}
 
 // Whether the image keeps its pixels as TRaster reads them.
 bool HoldsPixels(const QImage &image);

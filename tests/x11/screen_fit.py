@@ -44,7 +44,9 @@ def fitted_size(f):
 
 def expected_place(screen, area, size):
     """Centred on the screen if that keeps it inside the work area; else centred on the
-    work area."""
+    work area. The program's rule, with its rounding where the room left over is odd, is
+    tabled in tests/core/tst_placement.cpp; this copy agrees with it wherever the screen
+    and the work area are of even width and height."""
     sw, sh = screen
     ax, ay, aw, ah = area
     w, h = size
