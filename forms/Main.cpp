@@ -53,7 +53,7 @@ template <class T> void TForm1::Bind(T *&field, const char *name)
 {
     field = dynamic_cast<T *>(FindControl(name));
     if (!field)
-        throw Exception(std::string("The main window's layout has no control ") + name + ".");
+        throw Exception(std::string("V rozvržení hlavního okna chybí ovládací prvek ") + name + ".");
 }
 
 TForm1::TForm1()

@@ -46,12 +46,13 @@ void JpegTest::brokenData_data()
         corrupt[i] = char(0xff);
     QByteArray badMarker = heading;
     badMarker[3] = char(0x00); // the first segment's marker
-    QTest::newRow("empty") << QByteArray() << "is empty";
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not what you think") << "not a readable JPEG";
-    QTest::newRow("truncated header") << heading.left(100) << "not a readable JPEG";
-    QTest::newRow("truncated scan") << heading.left(heading.size() / 2) << "not a readable JPEG";
-    QTest::newRow("corrupt scan") << corrupt << "not a readable JPEG";
-    QTest::newRow("bad marker") << badMarker << "not a readable JPEG";
+    const QString notJpeg = QStringLiteral("není čitelný JPEG");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("je prázdný");
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not what you think") << notJpeg;
+    QTest::newRow("truncated header") << heading.left(100) << notJpeg;
+    QTest::newRow("truncated scan") << heading.left(heading.size() / 2) << notJpeg;
+    QTest::newRow("corrupt scan") << corrupt << notJpeg;
+    QTest::newRow("bad marker") << badMarker << notJpeg;
 }
 
 void JpegTest::brokenData()
