@@ -2,6 +2,8 @@
 // The heading picture's decoder, with good, corrupt and truncated data.
 #include "Exception.h"
 #include "JpegPicture.h"
+#include "Main.h"
+#include "QtColors.h"
 
 #include <QFile>
 #include <QTest>
@@ -34,7 +36,9 @@ void JpegTest::headingDecodes()
     QCOMPARE(image.size(), QSize(238, 27));
     // The window's colour behind the letters survives compression closely.
     const QColor background = image.pixelColor(0, 0);
-    QVERIFY(qAbs(background.red() - 247) <= 3 && qAbs(background.blue() - 239) <= 3);
+    const QColor window = ToQColor(MainWindowColor);
+    QVERIFY2(qAbs(background.red() - window.red()) <= 3 && qAbs(background.blue() - window.blue()) <= 3,
+        qPrintable(background.name()));
 }
 
 void JpegTest::brokenData_data()

@@ -257,7 +257,7 @@ void MainErrorsTest::handlerError()
     QVERIFY(WidgetOf(form->lblEc)->text() != QLatin1String("?"));
     QCOMPARE(CurveColorIndex, 1);
     const int position = form->TrackBar1->Position();
-    const PlotPoint sample = SpectrumPolyline(float(position), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(position), PlotArea().height())[50];
     const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
     // The control that failed works as before.
@@ -287,7 +287,7 @@ rlim_t AddressSpaceInUse()
 }
 
 // Lets the process have little more address space than it holds, for as long as it lives:
-// the plot's raster (700 x 497 pixels, 1.4 MB) cannot be had, small allocations still can.
+// the plot's raster (1.4 MB at 32 bits a pixel) cannot be had, small allocations still can.
 class ShortOfMemory
 {
 public:
@@ -346,7 +346,7 @@ void MainErrorsTest::plotShortOfMemory()
     CurveColorIndex = 0;
     QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
     QVERIFY(shown.isEmpty());
-    const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), PlotArea().height())[50];
     const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
     const QImage screen = WidgetOf(form)->grab().toImage();
