@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// What the yardstick windows share with the main window: 800x600, frameless, in its
+// What the yardstick windows share with the main window: its size, frameless, in its
 // colour (so that the start-up probe sees them painted), centred on the screen.
 #pragma once
+
+#include "Main.h"
+#include "MainLayout.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,9 +14,9 @@ inline void LikeTheMainWindow(QWidget &window)
 {
     window.setWindowFlag(Qt::FramelessWindowHint);
     QPalette palette = window.palette();
-    palette.setColor(QPalette::Window, QColor(247, 247, 239));
+    palette.setColor(QPalette::Window, QColor::fromRgb(PixelOf(MainWindowColor)));
     window.setPalette(palette);
-    window.resize(800, 600);
+    window.resize(MainFormSettings.clientWidth, MainFormSettings.clientHeight);
 }
 
 inline void ShowCentred(QWidget &window)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The yardstick for start-up: Qt's own least, one empty 800x600 frameless window,
-// centred, in the main window's colour so that the same probe sees it painted.
+// The yardstick for start-up: Qt's own least, one empty frameless window the main
+// window's size, centred, in the main window's colour so that the same probe sees it painted.
 #include "Yardstick.h"
 
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "LineDrawing.h"
 #include "QtRaster.h"
 #include "Spectrum.h"
+#include "StoredMainWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,10 +16,11 @@ namespace {
 
 const QRgb Ink = 0xff1040c0;
 
+// The 1500 K curve on a raster of the plot's size.
 struct Curve
 {
-    QImage image{700, 497, QImage::Format_RGB32};
-    std::vector<PlotPoint> points = SpectrumPolyline(1500, 497);
+    QImage image{ToQRect(StoredPlot()).size(), QImage::Format_RGB32};
+    std::vector<PlotPoint> points = SpectrumPolyline(1500, image.height());
 };
 
 void BM_CurveByQPainter(benchmark::State &state)

@@ -3,6 +3,7 @@
 #include "QtNumberFormat.h"
 #include "Radiation.h"
 #include "Spectrum.h"
+#include "StoredMainWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,8 +43,9 @@ BENCHMARK(BM_SpectralRadiance);
 
 void BM_SpectrumPolyline(benchmark::State &state)
 {
+    const int height = StoredPlot().Height;
     for (auto _ : state)
-        benchmark::DoNotOptimize(SpectrumPolyline(static_cast<float>(state.range(0)), 497));
+        benchmark::DoNotOptimize(SpectrumPolyline(static_cast<float>(state.range(0)), height));
 }
 BENCHMARK(BM_SpectrumPolyline)->Arg(300)->Arg(1500)->Arg(2000);
 

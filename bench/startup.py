@@ -26,8 +26,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(REPO, "tests", "support"))
 from desktop import Desktop  # noqa: E402
+import main_window  # noqa: E402
 
-COLOUR = "f7f7ef"  # the main window's colour, RGB(247, 247, 239): WindowColor in forms/Main.cpp
 OURS, BARE, CONTROLS = "blackbody", "bare window", "controls window"
 PROGRAMS = {OURS: "app/blackbody", BARE: "bench/bare_window", CONTROLS: "bench/controls_window"}
 
@@ -37,7 +37,13 @@ def build(build_dir):
         subprocess.run(["cmake", "--preset", "perf-release", "-B", build_dir], cwd=REPO, check=True,
                        stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "-j2", "--target", "blackbody", "bare_window",
-                    "controls_window", "startup_probe"], check=True, stdout=subprocess.DEVNULL)
+                    "controls_window", "startup_probe", "layout_dump"], check=True, stdout=subprocess.DEVNULL)
+    os.environ.setdefault("BB_LAYOUT_DUMP", os.path.join(build_dir, "tests", "layout_dump"))
+
+
+def window_colour():
+    """The main window's colour as the probe is given it, RRGGBB: what it waits for."""
+    return "".join(f"{v:02x}" for v in main_window.WINDOW_RGB)
 
 
 def qt_version():
@@ -50,7 +56,7 @@ def qt_version():
 
 def measure(desk, probe, program, settle_ms):
     """One start: the first frame in ms and the peak resident memory in KiB."""
-    result = subprocess.run([probe, COLOUR, str(settle_ms), program], env=desk.env, cwd=desk.tmp,
+    result = subprocess.run([probe, window_colour(), str(settle_ms), program], env=desk.env, cwd=desk.tmp,
                             capture_output=True, text=True, timeout=120)
     if result.returncode != 0:
         raise RuntimeError(f"{program}: {result.stderr.strip()}")

@@ -22,8 +22,6 @@ int CurveColorIndex = 0;
 
 namespace {
 
-const TColor WindowColor = RGBColor(247, 247, 239);
-
 const int CurvePenWidth = 3;
 const float MinTemperature = 300;
 const float MaxTemperature = 2000;
@@ -53,7 +51,7 @@ template <class T> void TForm1::Bind(T *&field, const char *name)
 {
     field = dynamic_cast<T *>(FindControl(name));
     if (!field)
-        throw Exception(std::string("The main window's layout has no control ") + name + ".");
+        throw Exception(std::string("V rozvržení hlavního okna chybí ovládací prvek ") + name + ".");
 }
 
 TForm1::TForm1()
@@ -98,7 +96,7 @@ TForm1::TForm1()
     DescribeMainWindow(*this);
 
     // Qt paints every window double-buffered: there is nothing to switch on for it.
-    SetColor(WindowColor);
+    SetColor(MainWindowColor);
 }
 
 void TForm1::FormCreate()

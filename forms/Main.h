@@ -10,6 +10,9 @@ class TLabel;
 class TShape;
 class TTrackBar;
 
+// The main window's colour, set over the dialog face colour its stored settings keep.
+constexpr TColor MainWindowColor = RGBColor(247, 247, 239);
+
 class TForm1 : public TForm
 {
 public:

@@ -20,7 +20,7 @@ struct Conversion
 
 [[noreturn]] void ThrowBadPattern(const std::string &pattern)
 {
-    throw FormatError("Format '" + pattern + "' invalid or incompatible with argument");
+    throw FormatError("Formát '" + pattern + "' je neplatný nebo neodpovídá argumentu");
 }
 
 std::string Literal(const std::string &pattern, std::size_t from, std::size_t to)

@@ -8,15 +8,25 @@ and `rsvg-convert` (librsvg2-bin). Every run gives byte-identical files.
 """
 
 import os
+import re
 import struct
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# The window colour that the close box and heading sit on (WindowColor in forms/Main.cpp);
-# this script runs without a build, so it cannot ask the program.
-WINDOW = (247, 247, 239)
+
+def window_colour():
+    """The window colour that the close box and heading sit on: read from the line of
+    forms/Main.h that defines it, as this script runs without a build."""
+    with open(os.path.join(HERE, "..", "forms", "Main.h"), encoding="utf-8") as f:
+        found = re.search(r"MainWindowColor = RGBColor\((\d+), (\d+), (\d+)\)", f.read())
+    if not found:
+        sys.exit("make-pictures: forms/Main.h defines no MainWindowColor = RGBColor(r, g, b)")
+    return tuple(int(v) for v in found.groups())
+
+
+WINDOW = window_colour()
 FONT = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
 TITLE = "Záření černého tělesa"
 

@@ -15,7 +15,9 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "support"))
 
 from desktop import Desktop  # noqa: E402
 from harness import check, wait_for  # noqa: E402
-from main_window import BLUE, MAIN, RED, START, WINDOW_RGB, build_layout_dump, centre, curve_pixels  # noqa: E402
+# The stored layout's values (START, WINDOW_RGB) only once build_layout_dump has run.
+import main_window as stored  # noqa: E402
+from main_window import BLUE, MAIN, RED, build_layout_dump, centre, curve_pixels  # noqa: E402
 
 OUTPUT = os.path.join(ROOT, "docs", "screenshot.png")
 
@@ -44,7 +46,7 @@ def main():
         shown = desk.start_program(path, czech_locale())
         main_window = desk.wait_for_windows(shown)[MAIN]
         x0, y0 = main_window.x, main_window.y
-        desk.click(*centre(main_window, START))  # Start at 1500 K; the focus is on Start now
+        desk.click(*centre(main_window, stored.START))  # Start at 1500 K; the focus is on Start now
         desk.move_pointer_away()
         wait_for(lambda: curve_pixels(desk, main_window, BLUE) > 1000, 10, "the 1500 K curve")
         desk.key("Tab")  # Reset
@@ -53,7 +55,7 @@ def main():
         desk.key("Tab")  # Start again
         desk.key("space")
         wait_for(lambda: curve_pixels(desk, main_window, RED) > 500, 10, "the 1200 K curve")
-        wait_for(lambda: desk.screenshot().pixel(x0, y0) == WINDOW_RGB, 5, "the window to be drawn")
+        wait_for(lambda: desk.screenshot().pixel(x0, y0) == stored.WINDOW_RGB, 5, "the window to be drawn")
         os.makedirs(os.path.dirname(OUTPUT), exist_ok=True)
         desk.run(["import", "-window", "root", "-crop", f"{main_window.width}x{main_window.height}+{x0}+{y0}", "+repage", "-strip",
                   "-define", "png:compression-level=9", OUTPUT], timeout=30)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // What the tests of the main window share: a fresh window for every test function, built
 // (and shown, unless a test asks otherwise) as the program builds it, with the colour
-// cycle at its start; the curve colours as the plot's raster holds them; the decimal
-// separator the environment should give; and the distance between a number and its unit.
+// cycle at its start; the curve colours as the plot's raster holds them; the window's size,
+// colour and the plot's place as the program has them; the decimal separator the
+// environment should give; and the distance between a number and its unit.
 // The window's widgets are reached through WidgetOf (the Qt headers below).
 #pragma once
 
@@ -13,11 +14,16 @@
 #include "LabelWidget.h"
 #include "Main.h"
 #include "QtColors.h"
+#include "QtRaster.h"
 #include "ShapeWidget.h"
+#include "StoredMainWindow.h"
 #include "TrackBarWidget.h"
 
+#include <QColor>
 #include <QObject>
+#include <QRect>
 #include <QRgb>
+#include <QSize>
 #include <QString>
 
 const QRgb White = qRgb(255, 255, 255);
@@ -26,6 +32,17 @@ const QRgb Red = ToQColor(CurveRed).rgb();
 const QRgb Pink = ToQColor(CurvePink).rgb();
 const QRgb Orange = ToQColor(CurveOrange).rgb();
 const QRgb Green = ToQColor(CurveGreen).rgb();
+const QColor WindowColor = ToQColor(MainWindowColor);
+
+// From the stored layout (StoredMainWindow.h): call them in the tests' functions.
+inline QRect PlotArea()
+{
+    return ToQRect(StoredPlot());
+}
+inline QSize WindowSize()
+{
+    return ToQRect(StoredWindow()).size();
+}
 
 // BB_DECIMAL_SEPARATOR, set by CTest to what the test's locale should give; else ".".
 QString ExpectedDecimalSeparator();

@@ -16,6 +16,10 @@ C++ code, so a fault in either side shows up as a difference.
                                            every T in 300..2000) and compares them; a
                                            command before it (an emulator, for a cross
                                            build) runs it: compare qemu-aarch64 ... DRIVER
+
+The curves are drawn at the plot's height: compare takes it from the driver, which
+prints it first; points and double-mapping from the main window's stored layout
+(support/main_window.py, which builds layout_dump where CTest has not named one).
 """
 
 import concurrent.futures
@@ -80,9 +84,6 @@ EULER_E = Fraction(2.718281828459045)        # double
 SIGMA = Fraction(5.67e-8)                    # double
 WIEN_B = Fraction(2900)                      # float, exact
 
-# The plot's height, at which spectrum_dump draws the curves (the plot's row of
-# forms/MainLayout.cpp); this script also runs without a build, for its own modes.
-PLOT_HEIGHT = 497
 STEP = Fraction(0.1)                         # the double literal 0.1
 START_X_SCALE, START_Y_SCALE = Fraction(10), Fraction(3)
 X_SCALE, Y_SCALE = Fraction(35), Fraction(2.8)  # doubles
@@ -137,26 +138,35 @@ def map_x(lam, scale, rnd):
     return trunc(rnd(lam * scale))
 
 
-def map_y(b, scale, rnd):
-    return trunc(rnd(PLOT_HEIGHT - rnd(rnd(RADIANCE_SCALE * b) * scale)))
+def map_y(b, scale, rnd, height):
+    return trunc(rnd(height - rnd(rnd(RADIANCE_SCALE * b) * scale)))
 
 
-def curve(T, rnd=ext):
-    """Pen start followed by the curve's points, and the radiance of every sample;
-    `rnd` is the precision the pixel mapping is formed in."""
+def curve(T, height, rnd=ext):
+    """Pen start followed by the curve's points on a plot `height` rows high, and the
+    radiance of every sample; `rnd` is the precision the pixel mapping is formed in."""
     T = Fraction(T)
     points, radiances = [], []
     for s in SAMPLES:
         b = s.radiance(T)
         radiances.append(b)
         if s.lam == FIRST_WAVELENGTH:
-            points.append((map_x(s.lam, START_X_SCALE, rnd), map_y(b, START_Y_SCALE, rnd)))
-        points.append((map_x(s.lam, X_SCALE, rnd), map_y(b, Y_SCALE, rnd)))
+            points.append((map_x(s.lam, START_X_SCALE, rnd), map_y(b, START_Y_SCALE, rnd, height)))
+        points.append((map_x(s.lam, X_SCALE, rnd), map_y(b, Y_SCALE, rnd, height)))
     return points, radiances
 
 
-def polyline(T, rnd=ext):
-    return curve(T, rnd)[0]
+def polyline(T, height, rnd=ext):
+    return curve(T, height, rnd)[0]
+
+
+def stored_plot_height():
+    """The plot's height in the main window's stored layout."""
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    sys.path.insert(0, os.path.join(root, "tests", "support"))
+    import main_window
+    main_window.build_layout_dump(root)
+    return main_window.PLOT[3]
 
 
 def format_points(points):
@@ -167,8 +177,9 @@ def format_points(points):
 
 
 def cmd_points(args):
+    height = stored_plot_height()
     for t in args:
-        print(f"{int(t)}: {format_points(polyline(int(t)))}")
+        print(f"{int(t)}: {format_points(polyline(int(t), height))}")
 
 
 def cmd_radiance(args):
@@ -178,17 +189,18 @@ def cmd_radiance(args):
 
 def cmd_double_mapping(args):
     first, last = (int(args[0]), int(args[1])) if args else (300, 2000)
+    height = stored_plot_height()
     for t in range(first, last + 1):
-        extended, double = polyline(t, ext), polyline(t, dbl)
+        extended, double = polyline(t, height, ext), polyline(t, height, dbl)
         moved = [(i, e, d) for i, (e, d) in enumerate(zip(extended, double)) if e != d]
         if moved:
             print(f"{t}: " + "  ".join(f"#{i} ext {e[0]},{e[1]} dbl {d[0]},{d[1]}"
                                       for i, e, d in moved))
 
 
-def _expected(t):
+def _expected(t, height):
     """Curve points as text and radiances as floats (exact: they are floats)."""
-    points, radiances = curve(t)
+    points, radiances = curve(t, height)
     return format_points(points), [float(b) for b in radiances]
 
 
@@ -207,21 +219,27 @@ def _self_check():
 
 
 def cmd_compare(args):
-    """Feeds the sample wavelengths to the driver, which answers for every T in
-    300..2000 with 'curve T: x,y ...' (SpectrumPolyline) and 'radiance T: b ...'
-    (SpectralRadiance at those wavelengths, hex floats), and checks both."""
+    """Feeds the sample wavelengths to the driver, which answers with the plot's height
+    ('height H'), then for every T in 300..2000 with 'curve T: x,y ...' (SpectrumPolyline)
+    and 'radiance T: b ...' (SpectralRadiance at those wavelengths, hex floats), and
+    checks both."""
     _self_check()
     wavelengths = "".join(f"{float(s.lam).hex()}\n" for s in SAMPLES)
     run = subprocess.run(args, input=wavelengths, capture_output=True, text=True,
                          check=True)
-    lines = run.stdout.splitlines()
+    first, *lines = run.stdout.splitlines() or [""]
+    label, _, height = first.partition(" ")
+    if label != "height" or not height.isdigit():
+        print(f"driver printed {first[:40]!r} first, expected the plot's height")
+        return 1
+    height = int(height)
     temperatures = range(300, 2001)
     if len(lines) != 2 * len(temperatures):
-        print(f"driver printed {len(lines)} lines, expected {2 * len(temperatures)}")
+        print(f"driver printed {len(lines)} lines of curves and radiances, expected {2 * len(temperatures)}")
         return 1
     # The derivation is the slow part: spread the temperatures over the cores.
     with concurrent.futures.ProcessPoolExecutor(os.cpu_count()) as pool:
-        expected = list(pool.map(_expected, temperatures, chunksize=25))
+        expected = list(pool.map(_expected, temperatures, [height] * len(temperatures), chunksize=25))
     failures = 0
     for t, curve_line, radiance_line, (points, radiances) in zip(
             temperatures, lines[0::2], lines[1::2], expected):

@@ -119,7 +119,7 @@ void ApplicationTest::escapingErrorsAreShownOnce_data()
 {
     QTest::addColumn<bool>("programError");
     QTest::addColumn<QString>("message");
-    QTest::newRow("program error") << true << "The picture x.jpg is empty.";
+    QTest::newRow("program error") << true << QStringLiteral("Obrázek x.jpg je prázdný.");
     QTest::newRow("out of memory") << false << QStringLiteral("Nedostatek paměti.");
 }
 
@@ -129,7 +129,7 @@ void ApplicationTest::escapingErrorsAreShownOnce()
     QFETCH(QString, message);
     try {
         if (programError)
-            throw Exception("The picture x.jpg is empty.");
+            throw Exception("Obrázek x.jpg je prázdný.");
         throw std::bad_alloc();
     } catch (...) {
         Application->HandleException();

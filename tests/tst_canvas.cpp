@@ -149,7 +149,7 @@ protected:
 
 QList<Step> Curve(int kelvin, QRgb color)
 {
-    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), 497);
+    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), PlotArea().height());
     QList<Step> steps{SetPen(color, 3), MoveTo(points.front().x(), points.front().y())};
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         steps << LineTo(it->x(), it->y());
@@ -194,16 +194,18 @@ void CanvasTest::everySpectrum()
 {
     QFETCH(int, kelvin);
     const QList<Step> steps = Curve(kelvin, Blue);
-    QCOMPARE(FirstDifference(OnCanvas(QSize(700, 497), steps), ByQPainter(QSize(700, 497), steps)), QString());
+    const QSize plot = PlotArea().size();
+    QCOMPARE(FirstDifference(OnCanvas(plot, steps), ByQPainter(plot, steps)), QString());
 }
 
 // Later curves paint over earlier ones, and a wipe in between lands in order.
 void CanvasTest::curvesOverCurves()
 {
+    const QSize plot = PlotArea().size();
     QList<Step> steps = Curve(1500, Blue) + Curve(900, Red) + Curve(2000, Blue);
-    steps << FillRect(QRect(100, 0, 300, 497));
+    steps << FillRect(QRect(100, 0, 300, plot.height()));
     steps += Curve(1700, Red);
-    QCOMPARE(FirstDifference(OnCanvas(QSize(700, 497), steps), ByQPainter(QSize(700, 497), steps)), QString());
+    QCOMPARE(FirstDifference(OnCanvas(plot, steps), ByQPainter(plot, steps)), QString());
 }
 
 void CanvasTest::lines_data()
@@ -238,7 +240,7 @@ void CanvasTest::lines()
 void CanvasTest::changedCoversTheLines()
 {
     QList<QRect> changed;
-    const QImage drawn = OnCanvas(QSize(700, 497), Curve(2000, Blue), &changed);
+    const QImage drawn = OnCanvas(PlotArea().size(), Curve(2000, Blue), &changed);
     QRegion region;
     for (const QRect &rect : std::as_const(changed))
         region += rect;
@@ -265,7 +267,7 @@ void CanvasTest::curveReachesTheScreen()
     WidgetOf(form.IMG)->installEventFilter(&paints);
     TCanvas *canvas = form.IMG->Canvas();
     canvas->Pen.Color = ToTColor(Blue);
-    const std::vector<PlotPoint> points = SpectrumPolyline(1500, 497);
+    const std::vector<PlotPoint> points = SpectrumPolyline(1500, form.IMG->Height());
     canvas->MoveTo(points.front().x(), points.front().y());
     for (auto it = points.begin() + 1; it != points.end(); ++it)
         canvas->LineTo(it->x(), it->y());

@@ -4,9 +4,20 @@
 // fits the screen's work area; below 1 where even 1 does not fit.
 #include "DesktopDpi.h"
 #include "DesktopScale.h"
+#include "StoredMainWindow.h"
 
 #include <QTest>
 #include <QtEndian>
+
+namespace {
+
+// The main window's size, whose fit the scales are worked out for.
+QSize MainWindowSize()
+{
+    return QSize(StoredWindow().Width, StoredWindow().Height);
+}
+
+} // namespace
 
 class DesktopScaleTest : public QObject
 {
@@ -61,7 +72,7 @@ void DesktopScaleTest::fittingScale_data()
     QTest::addColumn<double>("scale");
     QTest::newRow("2x on 3840x2160") << 2.0 << QSize(3840, 2160) << 2.0;
     QTest::newRow("3x on 3840x2160") << 3.0 << QSize(3840, 2160) << 3.0;
-    QTest::newRow("2x exactly 1600x1200") << 2.0 << QSize(1600, 1200) << 2.0;
+    QTest::newRow("2x exactly twice the window") << 2.0 << MainWindowSize() * 2 << 2.0;
     QTest::newRow("2x on 1920x1080 is 1") << 2.0 << QSize(1920, 1080) << 1.0;
     QTest::newRow("2x on 1366x768 is 1") << 2.0 << QSize(1366, 768) << 1.0;
     QTest::newRow("3x on 2400x1799 is 2") << 3.0 << QSize(2400, 1799) << 2.0;
@@ -75,7 +86,7 @@ void DesktopScaleTest::fittingScale()
     QFETCH(double, desktop);
     QFETCH(QSize, workArea);
     QFETCH(double, scale);
-    QCOMPARE(FittingScale(desktop, QSize(800, 600), workArea), scale);
+    QCOMPARE(FittingScale(desktop, MainWindowSize(), workArea), scale);
 }
 
 void DesktopScaleTest::shrinkingScale_data()
@@ -83,14 +94,15 @@ void DesktopScaleTest::shrinkingScale_data()
     QTest::addColumn<QSize>("workArea");
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("window");
-    QTest::newRow("800x600 fits") << QSize(800, 600) << 1.0 << QSize(800, 600);
-    QTest::newRow("1280x1024 fits") << QSize(1280, 1024) << 1.0 << QSize(800, 600);
+    const QSize designed = MainWindowSize();
+    QTest::newRow("the window's own size fits") << designed << 1.0 << designed;
+    QTest::newRow("1280x1024 fits") << QSize(1280, 1024) << 1.0 << designed;
     QTest::newRow("640x480") << QSize(640, 480) << 0.8 << QSize(640, 480);
     QTest::newRow("portrait 600x800") << QSize(600, 800) << 0.75 << QSize(600, 450);
     QTest::newRow("1024x600 less a 30 px panel") << QSize(1024, 570) << 0.95 << QSize(760, 570);
     QTest::newRow("800x600 less a 30 px panel") << QSize(800, 570) << 0.95 << QSize(760, 570);
-    QTest::newRow("1024x600 less a 31 px panel") << QSize(1024, 569) << 569.0 / 600 << QSize(759, 569);
-    QTest::newRow("no work area known") << QSize() << 1.0 << QSize(800, 600);
+    QTest::newRow("1024x600 less a 31 px panel") << QSize(1024, 569) << 569.0 / designed.height() << QSize(759, 569);
+    QTest::newRow("no work area known") << QSize() << 1.0 << designed;
 }
 
 void DesktopScaleTest::shrinkingScale()
@@ -98,9 +110,10 @@ void DesktopScaleTest::shrinkingScale()
     QFETCH(QSize, workArea);
     QFETCH(double, scale);
     QFETCH(QSize, window);
-    const double f = ShrinkingScale(QSize(800, 600), workArea);
+    const QSize designed = MainWindowSize();
+    const double f = ShrinkingScale(designed, workArea);
     QCOMPARE(f, scale);
-    const QSize shown(qRound(800 * f), qRound(600 * f));
+    const QSize shown(qRound(designed.width() * f), qRound(designed.height() * f));
     QCOMPARE(shown, window);
 }
 
@@ -123,7 +136,7 @@ void DesktopScaleTest::windowScale()
     QFETCH(double, desktop);
     QFETCH(QSize, workArea);
     QFETCH(double, scale);
-    QCOMPARE(WindowScale(desktop, QSize(800, 600), workArea), scale);
+    QCOMPARE(WindowScale(desktop, MainWindowSize(), workArea), scale);
 }
 
 // Qt's variables and the desktop's dots per inch, as KDE, MATE, GNOME or a user set them,

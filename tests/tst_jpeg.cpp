@@ -2,6 +2,8 @@
 // The heading picture's decoder, with good, corrupt and truncated data.
 #include "Exception.h"
 #include "JpegPicture.h"
+#include "Main.h"
+#include "QtColors.h"
 
 #include <QFile>
 #include <QTest>
@@ -34,7 +36,9 @@ void JpegTest::headingDecodes()
     QCOMPARE(image.size(), QSize(238, 27));
     // The window's colour behind the letters survives compression closely.
     const QColor background = image.pixelColor(0, 0);
-    QVERIFY(qAbs(background.red() - 247) <= 3 && qAbs(background.blue() - 239) <= 3);
+    const QColor window = ToQColor(MainWindowColor);
+    QVERIFY2(qAbs(background.red() - window.red()) <= 3 && qAbs(background.blue() - window.blue()) <= 3,
+        qPrintable(background.name()));
 }
 
 void JpegTest::brokenData_data()
@@ -46,12 +50,13 @@ void JpegTest::brokenData_data()
         corrupt[i] = char(0xff);
     QByteArray badMarker = heading;
     badMarker[3] = char(0x00); // the first segment's marker
-    QTest::newRow("empty") << QByteArray() << "is empty";
-    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not what you think") << "not a readable JPEG";
-    QTest::newRow("truncated header") << heading.left(100) << "not a readable JPEG";
-    QTest::newRow("truncated scan") << heading.left(heading.size() / 2) << "not a readable JPEG";
-    QTest::newRow("corrupt scan") << corrupt << "not a readable JPEG";
-    QTest::newRow("bad marker") << badMarker << "not a readable JPEG";
+    const QString notJpeg = QStringLiteral("není čitelný JPEG");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("je prázdný");
+    QTest::newRow("not a JPEG") << QByteArray("GIF89a, not what you think") << notJpeg;
+    QTest::newRow("truncated header") << heading.left(100) << notJpeg;
+    QTest::newRow("truncated scan") << heading.left(heading.size() / 2) << notJpeg;
+    QTest::newRow("corrupt scan") << corrupt << notJpeg;
+    QTest::newRow("bad marker") << badMarker << notJpeg;
 }
 
 void JpegTest::brokenData()

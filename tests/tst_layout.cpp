@@ -44,15 +44,15 @@ void LayoutTest::windowSettings()
     QCOMPARE(form->Caption(), std::string("Form1"));
     QCOMPARE(WidgetOf(form)->windowRole(), QStringLiteral("Form1"));
     QVERIFY(WidgetOf(form)->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(WidgetOf(form)->size(), QSize(800, 600));
-    QCOMPARE(WidgetOf(form)->palette().color(QPalette::Window), QColor(247, 247, 239));
+    QCOMPARE(WidgetOf(form)->size(), WindowSize());
+    QCOMPARE(WidgetOf(form)->palette().color(QPalette::Window), WindowColor);
     QVERIFY(WidgetOf(form)->autoFillBackground());
     QVERIFY(!WidgetOf(form)->isVisible());
 
     form->Show();
-    QCOMPARE(WidgetOf(form)->size(), QSize(800, 600));
-    QCOMPARE(WidgetOf(form)->minimumSize(), QSize(800, 600));
-    QCOMPARE(WidgetOf(form)->maximumSize(), QSize(800, 600));
+    QCOMPARE(WidgetOf(form)->size(), WindowSize());
+    QCOMPARE(WidgetOf(form)->minimumSize(), WindowSize());
+    QCOMPARE(WidgetOf(form)->maximumSize(), WindowSize());
     QCOMPARE(WidgetOf(form)->windowTitle(), QGuiApplication::applicationDisplayName());
     const QRect screen = WidgetOf(form)->screen()->geometry();
     QCOMPARE(WidgetOf(form)->geometry().center(), screen.center());
@@ -185,7 +185,7 @@ void LayoutTest::fixedControls_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("IMG") << "IMG" << QRect(40, 56, 700, 497);
+    QTest::newRow("IMG") << "IMG" << PlotArea();
     QTest::newRow("Image1") << "Image1" << QRect(776, 8, 10, 10);
     QTest::newRow("Image2") << "Image2" << QRect(8, 8, 238, 27);
     QTest::newRow("Shape1") << "Shape1" << QRect(39, 54, 2, 500);
@@ -247,7 +247,8 @@ void LayoutTest::closeBoxPicture()
         QCOMPARE(picture.pixel(0, i) & 0xf8f8f8, frame & 0xf8f8f8);
         QCOMPARE(picture.pixel(9, i) & 0xf8f8f8, frame & 0xf8f8f8);
     }
-    QCOMPARE(QColor(picture.pixel(1, 5)).red() & 0xf8, 247 & 0xf8);
+    // Inside the frame, the window's colour.
+    QCOMPARE(QColor(picture.pixel(1, 5)).red() & 0xf8, WindowColor.red() & 0xf8);
     QCOMPARE(WidgetOf(form->Image1)->size(), QSize(10, 10));
 }
 

@@ -63,9 +63,10 @@ void LayoutScaleTest::scaledAndBack()
 {
     QFETCH(QList<double>, scales);
     const QMap<QString, AsShown> designed = Controls(WidgetOf(form));
+    const QSize window = WindowSize();
     for (double f : scales) {
         form->SetLayoutScale(f);
-        QCOMPARE(WidgetOf(form)->size(), QSize(qRound(800 * f), qRound(600 * f)));
+        QCOMPARE(WidgetOf(form)->size(), QSize(qRound(window.width() * f), qRound(window.height() * f)));
         QCOMPARE(WidgetOf(form)->minimumSize(), WidgetOf(form)->size());
         for (const QWidget *control : WidgetOf(form)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             const QRect want = ScaledRect(designed[control->objectName()].geometry, f);
@@ -136,9 +137,10 @@ void LayoutScaleTest::plotRasterKeepsItsSize()
     form->SetLayoutScale(0.8);
     CurveColorIndex = 0;
     form->Button1Click();
-    QCOMPARE(WidgetOf(form->IMG)->geometry(), ScaledRect(QRect(40, 56, 700, 497), 0.8));
-    QCOMPARE(form->IMG->Width(), 700);
-    QCOMPARE(form->IMG->Height(), 497);
+    const QRect plot = PlotArea();
+    QCOMPARE(WidgetOf(form->IMG)->geometry(), ScaledRect(plot, 0.8));
+    QCOMPARE(form->IMG->Width(), plot.width());
+    QCOMPARE(form->IMG->Height(), plot.height());
     QCOMPARE(WidgetOf(form->IMG)->Picture(), atOne);
     // AsShown smoothly scaled: the curve's colour is on screen, in the plot's place.
     const QImage shown = WidgetOf(form)->grab(WidgetOf(form->IMG)->geometry()).toImage();

@@ -6,6 +6,7 @@
 #include "LineDrawing.h"
 #include "QtRaster.h"
 #include "Spectrum.h"
+#include "StoredMainWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -20,11 +21,15 @@ namespace {
 
 const QRgb White = 0xffffffff;
 const QRgb Ink = 0xff1040c0;
-const QSize PlotSize(700, 497);
 // Whether QPainter draws wide lines from far away as DrawLine does (farAndLong).
 const bool FarLinesAsQt64 = QT_VERSION < QT_VERSION_CHECK(6, 5, 0);
 
 using LineCases::Line;
+
+QSize PlotSize()
+{
+    return ToQRect(StoredPlot()).size();
+}
 
 QString Describe(const Line &line)
 {
@@ -130,7 +135,7 @@ void LineDrawingTest::programCurves_data()
 void LineDrawingTest::programCurves()
 {
     QFETCH(int, width);
-    Comparison comparison(PlotSize);
+    Comparison comparison(PlotSize());
     for (const LineCases::Line &line : LineCases::ProgramLines(width).Lines)
         QCOMPARE(comparison.Check(line), QString());
     QCOMPARE(comparison.CheckWhole(), QString());
@@ -222,8 +227,8 @@ void LineDrawingTest::farAndLong()
 void LineDrawingTest::curvesAsTheCanvasWouldDrawThem()
 {
     TLineStamps stamps(OwnLineStroker());
-    QImage own(PlotSize, QImage::Format_RGB32);
-    QImage painted(PlotSize, QImage::Format_RGB32);
+    QImage own(PlotSize(), QImage::Format_RGB32);
+    QImage painted(PlotSize(), QImage::Format_RGB32);
     for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
         own.fill(White);
         painted.fill(White);
@@ -231,7 +236,7 @@ void LineDrawingTest::curvesAsTheCanvasWouldDrawThem()
         QPainter painter(&painted);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(LinePen(QColor::fromRgb(Ink), 3));
-        const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), PlotSize.height());
+        const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), own.height());
         for (std::size_t i = 1; i < points.size(); ++i) {
             const TPoint from{points[i - 1].x(), points[i - 1].y()};
             const TPoint to{points[i].x(), points[i].y()};

@@ -109,19 +109,20 @@ void LoadLayoutTest::errors_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("message"); // a prefix where it ends in ": "
 
-    QTest::newRow("handler the form lacks") << "Missing"
-                                            << "" << QByteArray() << "The window SyntheticForm has no handler Missing.";
+    QTest::newRow("handler the form lacks")
+        << "Missing"
+        << "" << QByteArray() << QStringLiteral("Okno SyntheticForm nemá obsluhu Missing.");
     QTest::newRow("picture that is not there")
         << ""
-        << ":/no/such.bmp" << QByteArray() << "The picture :/no/such.bmp cannot be read: ";
+        << ":/no/such.bmp" << QByteArray() << QStringLiteral("Obrázek :/no/such.bmp nelze přečíst: ");
     QTest::newRow("bitmap that is not one") << ""
                                             << ":/broken.bmp" << QByteArray("BM\x10\0\0\0garbage", 14)
-                                            << "The picture :/broken.bmp is not a readable bitmap.";
+                                            << QStringLiteral("Obrázek :/broken.bmp není čitelná bitmapa.");
     QTest::newRow("empty JPEG") << ""
-                                << ":/broken.jpg" << QByteArray() << "The picture :/broken.jpg is empty.";
-    QTest::newRow("JPEG that is not one")
-        << ""
-        << ":/broken.jpg" << QByteArray("<html>404</html>") << "The picture :/broken.jpg is not a readable JPEG: ";
+                                << ":/broken.jpg" << QByteArray() << QStringLiteral("Obrázek :/broken.jpg je prázdný.");
+    QTest::newRow("JPEG that is not one") << ""
+                                          << ":/broken.jpg" << QByteArray("<html>404</html>")
+                                          << QStringLiteral("Obrázek :/broken.jpg není čitelný JPEG: ");
 }
 
 // The error names the picture or the handler; the form, partly built, can still be deleted.

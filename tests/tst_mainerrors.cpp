@@ -125,14 +125,15 @@ void MainErrorsTest::brokenPicture_data()
     QByteArray scrambled = heading;
     for (int i = 300; i < scrambled.size() - 2; i += 5)
         scrambled[i] = char(0xff);
-    const QString notJpeg = QStringLiteral("The picture :/heading.jpg is not a readable JPEG: ");
-    QTest::newRow("heading empty") << ":/heading.jpg" << QByteArray() << "The picture :/heading.jpg is empty.";
+    const QString notJpeg = QStringLiteral("Obrázek :/heading.jpg není čitelný JPEG: ");
+    QTest::newRow("heading empty") << ":/heading.jpg" << QByteArray()
+                                   << QStringLiteral("Obrázek :/heading.jpg je prázdný.");
     QTest::newRow("heading not a JPEG") << ":/heading.jpg" << QByteArray("<html>404</html>") << notJpeg;
     QTest::newRow("heading cut in its header") << ":/heading.jpg" << heading.left(60) << notJpeg;
     QTest::newRow("heading cut in its scan") << ":/heading.jpg" << heading.left(heading.size() * 2 / 3) << notJpeg;
     QTest::newRow("heading scrambled") << ":/heading.jpg" << scrambled << notJpeg;
     QTest::newRow("close box not a bitmap") << ":/closebox.bmp" << QByteArray("BM\x10\0\0\0garbage", 14)
-                                            << "The picture :/closebox.bmp is not a readable bitmap.";
+                                            << QStringLiteral("Obrázek :/closebox.bmp není čitelná bitmapa.");
 }
 
 // The window is not built, the display shows one clear message naming the picture, and
@@ -194,8 +195,7 @@ void MainErrorsTest::brokenPictureInTheMessageBox()
     TForm1 *form = createMainWindow(); // returns once the box is closed
     closer.stop();
     QVERIFY(!form);
-    QVERIFY2(
-        boxText.startsWith(QLatin1String("The picture :/heading.jpg is not a readable JPEG: ")), qPrintable(boxText));
+    QVERIFY2(boxText.startsWith(QStringLiteral("Obrázek :/heading.jpg není čitelný JPEG: ")), qPrintable(boxText));
     QCOMPARE(boxIcon, QMessageBox::Critical);
     QVERIFY(!QApplication::activeModalWidget());
 }
@@ -257,7 +257,7 @@ void MainErrorsTest::handlerError()
     QVERIFY(WidgetOf(form->lblEc)->text() != QLatin1String("?"));
     QCOMPARE(CurveColorIndex, 1);
     const int position = form->TrackBar1->Position();
-    const PlotPoint sample = SpectrumPolyline(float(position), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(position), PlotArea().height())[50];
     const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
     // The control that failed works as before.
@@ -287,7 +287,7 @@ rlim_t AddressSpaceInUse()
 }
 
 // Lets the process have little more address space than it holds, for as long as it lives:
-// the plot's raster (700 x 497 pixels, 1.4 MB) cannot be had, small allocations still can.
+// the plot's raster (1.4 MB at 32 bits a pixel) cannot be had, small allocations still can.
 class ShortOfMemory
 {
 public:
@@ -346,7 +346,7 @@ void MainErrorsTest::plotShortOfMemory()
     CurveColorIndex = 0;
     QTest::mouseClick(WidgetOf(form->Button1), Qt::LeftButton);
     QVERIFY(shown.isEmpty());
-    const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), 497)[50];
+    const PlotPoint sample = SpectrumPolyline(float(form->TrackBar1->Position()), PlotArea().height())[50];
     const QPoint onCurve(sample.x(), sample.y());
     QCOMPARE(WidgetOf(form->IMG)->Picture().pixel(onCurve), Blue);
     const QImage screen = WidgetOf(form)->grab().toImage();

@@ -171,7 +171,7 @@ void TestNumberFormat::badPatterns()
         message = QString::fromStdString(e.Message());
     }
     QVERIFY2(!message.isEmpty(), qPrintable(QStringLiteral("no Exception, gave '%1'").arg(result)));
-    QCOMPARE(message, QStringLiteral("Format '%1' invalid or incompatible with argument").arg(pattern));
+    QCOMPARE(message, QStringLiteral("Formát '%1' je neplatný nebo neodpovídá argumentu").arg(pattern));
 }
 
 QTEST_GUILESS_MAIN(TestNumberFormat)

@@ -8,7 +8,7 @@
 #include "Exception.h"
 #include "FormWidget.h"
 #include "LightPalette.h"
-#include "Main.h"
+#include "MainWindowTest.h"
 #include "WidgetTest.h"
 
 #include <QApplication>
@@ -20,8 +20,6 @@
 #include <QTimer>
 
 namespace {
-
-const QColor WindowColor(247, 247, 239);
 
 // What a dark desktop theme hands Qt: light text on dark grey.
 QPalette DarkPalette(const QColor &background)

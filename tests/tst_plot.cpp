@@ -13,9 +13,6 @@
 
 namespace {
 
-const QColor WindowColor(247, 247, 239);
-const QRect PlotArea(40, 56, 700, 497);
-
 // Pixels of the raster that are not white, with their colours.
 QHash<QPoint, QRgb> CurvePixels(const QImage &raster)
 {
@@ -56,7 +53,7 @@ void PlotTest::start(int kelvin)
 void PlotTest::preparedAtCreation()
 {
     const QImage image = raster();
-    QCOMPARE(image.size(), QSize(700, 497));
+    QCOMPARE(image.size(), PlotArea().size());
     QVERIFY(CurvePixels(image).isEmpty());
     QVERIFY(form->IMG->Transparent());
     QCOMPARE(CurveColorIndex, 0);
@@ -81,15 +78,16 @@ void PlotTest::curveFollowsTheSampling()
     for (const QRgb colour : pixels)
         QCOMPARE(colour, Blue);
     // Every point of the polyline lies on the curve (those below the raster are clipped).
-    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), 497);
+    const QSize plot = PlotArea().size();
+    const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), plot.height());
     for (const PlotPoint &p : points)
-        if (p.y() < 497)
+        if (p.y() < plot.height())
             QVERIFY2(
                 pixels.contains(QPoint(p.x(), p.y())), qPrintable(QStringLiteral("(%1,%2)").arg(p.x()).arg(p.y())));
     // The 3-pixel pen reaches one row above the highest point; the curve runs from x 5 to
     // 696, its round ends reaching at most one pixel further.
-    int top = 497;
-    int left = 700;
+    int top = plot.height();
+    int left = plot.width();
     int right = 0;
     for (auto it = pixels.cbegin(); it != pixels.cend(); ++it) {
         top = qMin(top, it.key().y());
@@ -106,10 +104,11 @@ void PlotTest::onlyCurvesShowOnScreen()
     start(1500);
     const QImage shot = WidgetOf(form)->grab().toImage();
     const QImage plot = raster();
+    const QPoint origin = PlotArea().topLeft();
     int curve = 0;
     for (int y = 0; y < plot.height(); ++y) {
         for (int x = 0; x < plot.width(); ++x) {
-            const QPoint on(PlotArea.x() + x, PlotArea.y() + y);
+            const QPoint on = origin + QPoint(x, y);
             // Captions and axis lines created after the plot paint over it.
             if (WidgetOf(form)->childAt(on) != WidgetOf(form->IMG))
                 continue;
@@ -163,7 +162,7 @@ void PlotTest::resetWipesOnlyThePlot()
     QCOMPARE(WidgetOf(form->lblT)->text(), temperature);
     QCOMPARE(CurveColorIndex, 2);
     const QImage shot = WidgetOf(form)->grab().toImage();
-    QCOMPARE(shot.pixelColor(PlotArea.topLeft() + QPoint(300, 300)), WindowColor);
+    QCOMPARE(shot.pixelColor(PlotArea().topLeft() + QPoint(300, 300)), WindowColor);
     // The next curve comes out as on a plot that was never drawn on.
     start(900);
     const QHash<QPoint, QRgb> afterReset = CurvePixels(raster());

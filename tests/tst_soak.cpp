@@ -161,10 +161,10 @@ void SoakTest::startAfterwardsDrawsTheCurve()
     QCOMPARE(WidgetOf(form->lblT)->text(), QStringLiteral("%1 K").arg(kelvin));
 
     const QImage raster = WidgetOf(form->IMG)->Picture();
-    QCOMPARE(raster.size(), QSize(700, 497));
+    QCOMPARE(raster.size(), PlotArea().size());
     // Every point of the polyline inside the raster is painted in the next colour...
-    for (const PlotPoint &p : SpectrumPolyline(float(kelvin), 497))
-        if (p.y() < 497)
+    for (const PlotPoint &p : SpectrumPolyline(float(kelvin), raster.height()))
+        if (p.y() < raster.height())
             QVERIFY2((raster.pixel(p.x(), p.y()) | 0xff000000u) == expected,
                 qPrintable(
                     QStringLiteral("(%1,%2) is #%3").arg(p.x()).arg(p.y()).arg(raster.pixel(p.x(), p.y()), 0, 16)));

@@ -75,10 +75,10 @@ QImage DecodeJpeg(const QByteArray &data, const QString &name)
     QImage image;
     ErrorManager errors;
     if (data.isEmpty())
-        throw Exception(QStringLiteral("The picture %1 is empty.").arg(name).toStdString());
+        throw Exception(QStringLiteral("Obrázek %1 je prázdný.").arg(name).toStdString());
     if (!Decode(data, image, errors)) {
         const QString reason = QString::fromLocal8Bit(errors.message);
-        throw Exception(QStringLiteral("The picture %1 is not a readable JPEG: %2.").arg(name, reason).toStdString());
+        throw Exception(QStringLiteral("Obrázek %1 není čitelný JPEG: %2.").arg(name, reason).toStdString());
     }
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -26,8 +26,7 @@ QByteArray ReadResourceFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Exception(
-            QStringLiteral("The picture %1 cannot be read: %2").arg(path, file.errorString()).toStdString());
+        throw Exception(QStringLiteral("Obrázek %1 nelze přečíst: %2").arg(path, file.errorString()).toStdString());
     return file.readAll();
 }
 
@@ -42,7 +41,7 @@ QImage LoadPicture(const char *stored)
     const char *format = kind == PictureFormat::Bitmap ? "BMP" : nullptr;
     QImage image;
     if (!image.loadFromData(data, format))
-        throw Exception(QStringLiteral("The picture %1 is not a readable bitmap.").arg(path).toStdString());
+        throw Exception(QStringLiteral("Obrázek %1 není čitelná bitmapa.").arg(path).toStdString());
     return image;
 }
 
@@ -65,7 +64,7 @@ std::function<void()> Handler(const TForm &form, const HandlerTable &handlers, c
         if (std::strcmp(row.name, name) == 0)
             return row.handler;
     }
-    throw Exception("The window " + ClassName(form) + " has no handler " + name + ".");
+    throw Exception("Okno " + ClassName(form) + " nemá obsluhu " + name + ".");
 }
 
 // A control of the row's kind in the row's place, before anything sizes it to its

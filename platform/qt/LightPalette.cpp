@@ -13,7 +13,11 @@ struct RoleColors
     QRgb disabled;
 };
 
-// Qt 6's own light palette (black text, buttons of a light grey with white and grey bevels).
+// Qt 6's own light palette (black text, buttons of a light grey with white and grey bevels):
+// role for role what the Fusion style's standardPalette() gives in Qt 6.4. Written out, not
+// asked for at run time, because the window keeps this one light look whatever the desktop's
+// theme, and Qt's palette does not stay put: it changes between Qt versions (Qt 5's was
+// beige, Qt 6.6 added a role), and newer Qt makes it dark with a dark desktop colour scheme.
 const RoleColors LightRoles[] = {
     {QPalette::WindowText, qRgb(0, 0, 0), qRgb(190, 190, 190)},
     {QPalette::Button, qRgb(239, 239, 239), qRgb(239, 239, 239)},

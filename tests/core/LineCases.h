@@ -7,6 +7,7 @@
 
 #include "Raster.h"
 #include "Spectrum.h"
+#include "StoredMainWindow.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -45,10 +46,11 @@ inline TRect Reach(const Line &line, const TRaster &raster)
     return Intersected({left, top, right - left, bottom - top}, raster.Bounds());
 }
 
-// Every distinct line of the curves for 300..2000 K, where the plot (700x497) draws it.
+// Every distinct line of the curves for 300..2000 K, where the plot draws it.
 inline Group ProgramLines(int width)
 {
-    Group curves{700, 497, {}};
+    const TRect plot = StoredPlot();
+    Group curves{plot.Width, plot.Height, {}};
     std::set<std::tuple<int, int, int, int>> seen;
     for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
         const std::vector<PlotPoint> points = SpectrumPolyline(float(kelvin), curves.RasterHeight);

@@ -2,6 +2,7 @@
 // Flood fill on small pictures drawn as text (RasterText.h).
 #include "FloodFill.h"
 #include "RasterText.h"
+#include "StoredMainWindow.h"
 
 #include <doctest/doctest.h>
 
@@ -71,11 +72,12 @@ TEST_CASE("flood fill: shapes")
 
 TEST_CASE("flood fill: filling with the same colour ends")
 {
-    // Filling white with white, as a fresh raster is prepared, changes nothing and returns.
-    TRasterBuffer buffer(700, 497, White);
+    // Filling white with white, as the plot's fresh raster is prepared, changes nothing and returns.
+    const TRect plot = StoredPlot();
+    TRasterBuffer buffer(plot.Width, plot.Height, White);
     const TRect touched = FloodFill(buffer.Raster(), {1, 1}, White, FillMode::Surface, White);
     CHECK(OnlyColor(buffer.Raster(), White));
-    CHECK(touched == TRect{0, 0, 700, 497});
+    CHECK(touched == TRect{0, 0, plot.Width, plot.Height});
 }
 
 TEST_CASE("flood fill: a large area needs no deep stack")

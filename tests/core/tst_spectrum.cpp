@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The plotted curve: its sampling, its pixel mapping and the rows it reaches. Expected
 // points come from derive_spectrum.py, which re-derives them with exact arithmetic
-// (tst_spectrum_derived compares every temperature in full).
+// (tst_spectrum_derived compares every temperature in full) for the plot as the program
+// lays it out; they stay written out here, an independent check of that size's curves.
 #include "Spectrum.h"
+#include "StoredMainWindow.h"
 
 #include <doctest/doctest.h>
 
@@ -21,14 +23,11 @@ std::ostream &operator<<(std::ostream &out, PlotPoint p)
 
 namespace {
 
-const int PlotWidth = 700;
-const int PlotHeight = 497;
-
 using Points = std::vector<PlotPoint>;
 
 Points Polyline(int kelvin)
 {
-    return SpectrumPolyline(static_cast<float>(kelvin), PlotHeight);
+    return SpectrumPolyline(static_cast<float>(kelvin), StoredPlot().Height);
 }
 
 template <typename T> std::string Listed(const std::vector<T> &items)
@@ -61,6 +60,7 @@ template <> struct StringMaker<std::vector<int>>
 // proper runs from x = 17 to 696 (factor 35) and never climbs out of the plot.
 TEST_CASE("every temperature's curve stays in the plot")
 {
+    const TRect plot = StoredPlot();
     for (int kelvin = 300; kelvin <= 2000; ++kelvin) {
         CAPTURE(kelvin);
         const Points points = Polyline(kelvin);
@@ -77,9 +77,9 @@ TEST_CASE("every temperature's curve stays in the plot")
         }
         for (const PlotPoint &p : points) {
             CAPTURE(p);
-            CHECK(p.x() < PlotWidth);
+            CHECK(p.x() < plot.Width);
             CHECK(p.y() >= 0);
-            CHECK(p.y() <= PlotHeight);
+            CHECK(p.y() <= plot.Height);
         }
     }
 }
@@ -148,8 +148,8 @@ TEST_CASE("the left end of the curve")
         {"1500 K, first stroke (5,496)-(17,496)", 1500,
             {{5, 496}, {17, 496}, {21, 496}, {24, 496}, {28, 495}, {31, 493}, {35, 489}, {38, 483}}},
 
-        // At low temperatures the left end lies a hair above the baseline: 497 minus a
-        // tiny product truncates to 496 in extended precision but rounds back to 497 in
+        // At low temperatures the left end lies a hair above the baseline: the plot's
+        // height (497) minus a tiny product truncates to 496 in extended precision but rounds back to 497 in
         // double. One row per pattern of moved points (index of the moved points in the
         // name).
         {"300 K, double moves 6+7", 300,

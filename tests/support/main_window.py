@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 """What the real-window tests know of the program's windows: their roles and title, their
 colours and the curves' colours, and where the controls of the main window are (each as
-x, y, width, height in the window). The window's size and the controls' places come from
-its stored layout, as tests/layout_dump prints it (the path in BB_LAYOUT_DUMP, which CTest
-sets), read once when a script first asks for one of them."""
+x, y, width, height in the window). The window's size, its colour and the controls' places
+come from what the program is built from, as tests/layout_dump prints it (the path in
+BB_LAYOUT_DUMP, which CTest sets), read once when a script first asks for one of them."""
 
 import functools
 import os
@@ -17,9 +17,7 @@ MAIN = "Form1"
 BACKDROP = "Form2"
 TITLE = "Záření černého tělesa"
 
-# The main window's colour (WindowColor in forms/Main.cpp; its stored settings keep the
-# dialog face colour, which the window sets over) and the backdrop's.
-WINDOW_RGB = (247, 247, 239)
+# The backdrop's colour; the main window's is WINDOW_RGB, from layout_dump.
 BLACK = (0, 0, 0)
 
 # The curve colours in the order "Start" uses them.
@@ -44,7 +42,8 @@ _BELOW_CONTROLS_TOP = 240
 
 @functools.lru_cache(maxsize=None)
 def _layout():
-    """The window's size and the rectangles of its controls by name, from layout_dump."""
+    """The window's size, its colour and the rectangles of its controls by name, from
+    layout_dump."""
     dump = os.environ.get("BB_LAYOUT_DUMP")
     if not dump:
         raise Failure("BB_LAYOUT_DUMP is not set: the path of layout_dump, built with the tests "
@@ -53,26 +52,30 @@ def _layout():
         out = subprocess.run([dump], capture_output=True, text=True, check=True, timeout=30).stdout
     except (OSError, subprocess.SubprocessError) as error:
         raise Failure(f"cannot read the stored layout from {dump}: {error}") from None
-    size, controls = None, {}
+    size, colour, controls = None, None, {}
     for line in out.splitlines():
-        kind, name, *numbers = line.split()
-        if kind == "form" and name == MAIN:
-            size = tuple(int(v) for v in numbers)
+        kind, *fields = line.split()
+        if kind == "form" and fields[0] == MAIN:
+            size = tuple(int(v) for v in fields[1:])
+        elif kind == "color":
+            colour = tuple(int(v) for v in fields)
         elif kind == "control":
-            controls[name] = tuple(int(v) for v in numbers)
+            controls[fields[0]] = tuple(int(v) for v in fields[1:])
     missing = [row for row in _CONTROLS.values() if row not in controls]
-    if size is None or missing:
-        raise Failure(f"{dump} printed no form {MAIN} or no rows {missing}: {out[:300]!r}")
-    return size, controls
+    if size is None or colour is None or missing:
+        raise Failure(f"{dump} printed no form {MAIN}, no colour or no rows {missing}: {out[:300]!r}")
+    return size, colour, controls
 
 
 def _value(name):
     if name == "SIZE":
         return _layout()[0]
+    if name == "WINDOW_RGB":
+        return _layout()[1]
     if name in _CONTROLS:
-        return _layout()[1][_CONTROLS[name]]
+        return _layout()[2][_CONTROLS[name]]
     if name == "PLOT_BELOW_CONTROLS":
-        x, y, width, height = _layout()[1][_CONTROLS["PLOT"]]
+        x, y, width, height = _layout()[2][_CONTROLS["PLOT"]]
         return (x, _BELOW_CONTROLS_TOP, width, y + height - _BELOW_CONTROLS_TOP)
     raise AttributeError(f"module {__name__!r} has no attribute {name!r}")
 

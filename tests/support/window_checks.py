@@ -108,11 +108,14 @@ def main_centred(main, screen):
 def colours_on_screen(desk, main, backdrop):
     """The main window's colour in its top-left corner (left of the heading picture at 8,8),
     black all around it and in the backdrop's corners."""
+    width, height = SIZE
+
     def painted():
         shot = desk.screenshot()
         corner = {shot.pixel(main.x + dx, main.y + dy) for dx in range(6) for dy in range(6)}
-        outside = {shot.pixel(x, y) for x, y in ((main.x - 1, main.y), (main.x + 800, main.y + 599),
-                                                 (main.x + 400, main.y - 1), (main.x + 400, main.y + 600),
+        outside = {shot.pixel(x, y) for x, y in ((main.x - 1, main.y), (main.x + width, main.y + height - 1),
+                                                 (main.x + width // 2, main.y - 1),
+                                                 (main.x + width // 2, main.y + height),
                                                  (backdrop.x, backdrop.y),
                                                  (backdrop.x + backdrop.width - 1, backdrop.y + backdrop.height - 1))}
         return corner == {WINDOW_RGB} and outside == {BLACK}

@@ -34,7 +34,7 @@ CURVE_TOLERANCE = 24
 
 
 def fitted_scale(area):
-    """The scale at which the window fits the work area: 1 where 800x600 does."""
+    """The scale at which the window fits the work area: 1 where its stored size does."""
     return min(1.0, area[2] / SIZE[0], area[3] / SIZE[1])
 
 

@@ -174,7 +174,9 @@ def body(results):
                     reference.update(rows=rows, counts=counts)
                     few = {what: n for what, n in counts.items() if n < 100}
                     check(not few, f"hardly any dark text: {few}")
-                    check(tuple(rows[300][790 * 3:791 * 3]) == WINDOW_RGB, "not the window's colour at its edge")
+                    edge = SIZE[0] - 10
+                    check(tuple(rows[SIZE[1] // 2][edge * 3:(edge + 1) * 3]) == WINDOW_RGB,
+                          "not the window's colour at its edge")
                 else:
                     check(counts == reference["counts"], f"dark text pixels {counts}, "
                                                          f"with no theme {reference['counts']}")
