@@ -8,8 +8,9 @@
 // thin pen's fixed-point walk; for a wide pen, the outline of the stroke (round ends as
 // cubic curves), flattened, put on a 1/64 pixel grid and filled by scanlines at pixel
 // centres. Where the engine computes in double, so does this, in the same order and with
-// basic operations only (IEEE-exact on every target; the file is built without
-// contraction into fused multiply-adds); the rest is integer.
+// basic operations only (IEEE-exact on every target; the files are built without
+// contraction into fused multiply-adds); the rest is integer. The steps: ThinLine.h for the
+// thin pen; WideLine.h for the wide one, with WideLineOutline.h and ScanlineFill.h.
 #pragma once
 
 #include "LineStamps.h"

@@ -5,17 +5,14 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ChangeBatch.h"
 #include "Image.h"
 #include "QtControl.h"
+#include "TransparentCopy.h"
 
 #include <QImage>
-#include <QRegion>
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <vector>
-
-class QPainter;
 
 class ImageWidget : public QWidget
 {
@@ -55,21 +52,11 @@ private:
     QImage &Raster();
     void Changed(const QRect &rect);
     void CommitChanges();
-    // The clear copy of the raster at the raster's size; false where it cannot be had.
-    bool MakeShown();
-    void RefreshShown(const QRect &rect);
-    QSizeF ShownScale() const;
-    // The control's pixels that show a rectangle of the raster.
-    QRect OnScreen(const QRect &rect) const;
-    QRegion OnScreen(const QRegion &region) const;
     void FitToPicture();
-    void Paint(QPainter &painter, const QRect &rect, const QImage &image) const;
 
     QImage raster_;
-    QImage shown_;               // the raster as painted: the key colour turned clear
-    QRegion stale_;              // parts of shown_ behind the raster
-    std::vector<QRect> changes_; // drawn since the last repaint was asked for
-    QRgb shownKey_ = 0;
+    TransparentCopy transparentCopy_;
+    ChangeBatch changes_{this}; // drawn since the last repaint was asked for
     bool autoSize_ = false;
     bool transparent_ = false;
     std::unique_ptr<TCanvas> canvas_;
