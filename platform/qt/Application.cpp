@@ -2,6 +2,7 @@
 #include "Application.h"
 
 #include "DesktopScale.h"
+#include "ErrorText.h"
 #include "EventHandler.h"
 #include "Fonts.h"
 #include "FormWidget.h"
@@ -72,18 +73,6 @@ QtMessageHandler previousHandler = nullptr;
     _exit(1);
 }
 
-// The error display's texts for what is not the program's own Exception.
-QString OutOfMemoryMessage()
-{
-    return QStringLiteral("Nedostatek paměti");
-}
-
-QString UnexpectedErrorMessage(const QString &detail)
-{
-    const QString message = QStringLiteral("Neočekávaná chyba");
-    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
-}
-
 [[noreturn]] void CannotStart(QString reason)
 {
     reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
@@ -124,16 +113,6 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext &context, co
             CannotStart(held.text);
     }
     CannotStart(message);
-}
-
-// The error display's long-standing rule, kept because it is one comparison: a full stop
-// unless the message ends in '.' or a character before it in code order (' ', '!', ')',
-// ','), so "Why?" shows as "Why?." (none of the program's own messages ends in '?').
-QString WithFullStop(QString message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        message += QLatin1Char('.');
-    return message;
 }
 
 } // namespace
@@ -286,7 +265,7 @@ void TApplication::Terminate()
 
 void TApplication::ShowException(const Exception &error, bool outOfMemory)
 {
-    const QString message = WithFullStop(QString::fromStdString(error.Message()));
+    const QString message = QString::fromStdString(WithFullStop(error.Message()));
     if (ErrorDisplay) {
         ErrorDisplay(message.toStdString());
     } else if (toolkit_) {
@@ -319,21 +298,6 @@ void TApplication::ShowException(const Exception &error, bool outOfMemory)
         }
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
-    }
-}
-
-void TApplication::HandleException()
-{
-    try {
-        throw;
-    } catch (const Exception &error) {
-        ShowException(error, dynamic_cast<const OutOfMemoryError *>(&error) != nullptr);
-    } catch (const std::bad_alloc &) {
-        ShowException(Exception(OutOfMemoryMessage().toStdString()), true);
-    } catch (const std::exception &error) {
-        ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what())).toStdString()));
-    } catch (...) {
-        ShowException(Exception(UnexpectedErrorMessage(QString()).toStdString()));
     }
 }
 
