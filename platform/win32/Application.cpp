@@ -48,17 +48,18 @@ std::wstring title = L"blackbody";
     ExitCannotGoOn("unexpected error");
 }
 
-// Windows scales the windows to each monitor's density itself; in the GDI-scaled mode
-// (Windows 10 1809 and later) the system's controls and the text stay sharp.
+// The windows are drawn at each monitor's density by the program itself (FormWindow's
+// scale), as on Linux: aware of every monitor's where Windows 10 (1703) or later knows them,
+// else of the system's.
 void ChooseDpiAwareness()
 {
     using SetContext = BOOL(WINAPI *)(HANDLE);
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     const auto set = reinterpret_cast<SetContext>(
         reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
-    const HANDLE unawareGdiScaled = reinterpret_cast<HANDLE>(LONG_PTR(-5));
-    if (set)
-        set(unawareGdiScaled);
+    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(LONG_PTR(-4));
+    if (!set || !set(perMonitorV2))
+        SetProcessDPIAware();
 }
 
 } // namespace

@@ -8,6 +8,12 @@ void TControl::Impl::Invalidate() const
     form.Invalidate(bounds);
 }
 
+TRect TControl::Impl::Shown() const
+{
+    const int n = form.Scale();
+    return {bounds.Left * n, bounds.Top * n, bounds.Width * n, bounds.Height * n};
+}
+
 void TControl::Impl::SetBounds(const TRect &place)
 {
     if (place == bounds)
@@ -15,8 +21,10 @@ void TControl::Impl::SetBounds(const TRect &place)
     Invalidate();
     bounds = place;
     Invalidate();
-    if (HWND window = Window())
-        MoveWindow(window, bounds.Left, bounds.Top, bounds.Width, bounds.Height, TRUE);
+    if (HWND window = Window()) {
+        const TRect shown = Shown();
+        MoveWindow(window, shown.Left, shown.Top, shown.Width, shown.Height, TRUE);
+    }
 }
 
 TControl::TControl(std::string name, std::unique_ptr<Impl> impl) : name_(std::move(name)), impl_(std::move(impl)) { }

@@ -3,7 +3,9 @@
 // on the primary monitor, maximised over it or in its middle.
 #include "FormWindow.h"
 
+#include "WholeScale.h"
 #include "Win32Application.h"
+#include "Win32Control.h"
 
 #include <algorithm>
 
@@ -24,9 +26,25 @@ MONITORINFO MonitorOf(HMONITOR monitor)
     return info;
 }
 
-MONITORINFO PrimaryMonitor()
+HMONITOR PrimaryMonitor()
 {
-    return MonitorOf(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+    return MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
+}
+
+// The monitor's dots per inch: its own where Windows 8.1 or later says, else the system's.
+UINT DpiOf(HMONITOR monitor)
+{
+    using GetDpiForMonitor = HRESULT(WINAPI *)(HMONITOR, int, UINT *, UINT *);
+    static const auto get = [] {
+        const HMODULE shcore = LoadLibraryW(L"shcore.dll");
+        return reinterpret_cast<GetDpiForMonitor>(
+            reinterpret_cast<void (*)()>(shcore ? GetProcAddress(shcore, "GetDpiForMonitor") : nullptr));
+    }();
+    UINT x = 0, y = 0;
+    if (get && get(monitor, 0, &x, &y) == S_OK && x > 0) // 0: MDT_EFFECTIVE_DPI
+        return x;
+    const ScreenDC screen;
+    return UINT(GetDeviceCaps(screen.Get(), LOGPIXELSX));
 }
 
 } // namespace
@@ -41,7 +59,7 @@ void FormWindow::SetBorderStyle(TBorderStyle style)
 void FormWindow::SetBounds(int left, int top, int width, int height)
 {
     designed_ = {left, top, left + width, top + height};
-    RECT frame = designed_;
+    RECT frame{left, top, left + width * scale_, top + height * scale_};
     AdjustWindowRectEx(&frame, StyleOf(borderStyle_), FALSE, 0);
     SetWindowPos(Window(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -56,8 +74,14 @@ void FormWindow::SetOwner(HWND owner)
 // Where a teacher puts the projector: the primary monitor, whatever the stored place says.
 void FormWindow::Place()
 {
-    const MONITORINFO monitor = PrimaryMonitor();
+    const HMONITOR primary = PrimaryMonitor();
+    const MONITORINFO monitor = MonitorOf(primary);
     const RECT area = monitor.rcMonitor;
+    const RECT work = monitor.rcWork;
+    if (Centred()) {
+        ApplyScale(FittingWholeScale(DpiOf(primary) / 96.0, designed_.right - designed_.left,
+            designed_.bottom - designed_.top, work.right - work.left, work.bottom - work.top));
+    }
     RECT frame;
     GetWindowRect(Window(), &frame);
     int width = frame.right - frame.left;
@@ -72,7 +96,6 @@ void FormWindow::Place()
     } else if (position_ == poScreenCenter) {
         // In the middle of the monitor; where that would leave the work area (a task bar
         // on a small screen), in the work area, its top left kept on it.
-        const RECT work = monitor.rcWork;
         left = area.left + (area.right - area.left - width) / 2;
         top = area.top + (area.bottom - area.top - height) / 2;
         if (left < work.left || top < work.top || left + width > work.right || top + height > work.bottom) {
@@ -83,6 +106,25 @@ void FormWindow::Place()
         }
     }
     SetWindowPos(Window(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Child windows and the font follow the scale; the window takes its new size when placed.
+void FormWindow::ApplyScale(int scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    SetFont(fontSpec_);
+    SetBounds(designed_.left, designed_.top, designed_.right - designed_.left, designed_.bottom - designed_.top);
+    for (const auto &control : form_->Controls()) {
+        const TControl::Impl &impl = control->Toolkit();
+        if (const HWND child = impl.Window()) {
+            const TRect shown = impl.Shown();
+            MoveWindow(child, shown.Left, shown.Top, shown.Width, shown.Height, FALSE);
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+        }
+    }
+    InvalidateRect(Window(), nullptr, TRUE);
 }
 
 void FormWindow::Show()

@@ -34,7 +34,10 @@ void FormWindow::SetColor(TColor color)
 
 void FormWindow::SetFont(const FontSpec &stored)
 {
-    font_ = MakeFont(stored);
+    fontSpec_ = stored;
+    FontSpec shown = stored;
+    shown.height *= scale_;
+    font_ = MakeFont(shown);
 }
 
 bool FormWindow::CloseQuery()
@@ -49,7 +52,7 @@ void FormWindow::Invalidate(const TRect &rect) const
 {
     if (rect.IsEmpty())
         return;
-    const RECT area{rect.Left, rect.Top, rect.Right(), rect.Bottom()};
+    const RECT area{rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_, rect.Bottom() * scale_};
     InvalidateRect(Window(), &area, FALSE);
 }
 
@@ -92,9 +95,12 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         OnClose();
         return 0;
     case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+        // A centred window is placed again, at the scale it now fits; a maximised one the
+        // system maximises anew.
         if (placed_ && Centred())
             Place();
-        break;
+        return message == WM_DPICHANGED ? 0 : DefWindowProcW(Window(), message, wParam, lParam);
     case RunPendingMessage:
         OnRunPending();
         return 0;
@@ -118,10 +124,10 @@ void FormWindow::OnPaint()
         SelectClipRgn(buffer, nullptr);
         IntersectClipRect(buffer, clip.Left, clip.Top, clip.Right(), clip.Bottom());
         Fill(buffer_.Pixels(), clip, PixelOf(color_));
-        PaintTarget target{buffer_, clip, color_};
+        PaintTarget target{buffer_, clip, color_, scale_};
         for (const auto &control : form_->Controls()) {
             TControl::Impl &impl = control->Toolkit();
-            if (!impl.Window() && !Intersected(impl.bounds, clip).IsEmpty())
+            if (!impl.Window() && !Intersected(impl.Shown(), clip).IsEmpty())
                 impl.Paint(target);
         }
         GdiFlush();
@@ -145,7 +151,7 @@ void FormWindow::OnActivate(WPARAM state)
 void FormWindow::OnMouseDown(LPARAM position)
 {
     SetCapture(Window());
-    pressed_ = ControlAt(POINT{GET_X_LPARAM(position), GET_Y_LPARAM(position)});
+    pressed_ = ControlAt(LayoutPoint(position));
     RunAfterwards(form_->OnMouseDown);
 }
 
@@ -156,7 +162,8 @@ void FormWindow::OnMouseUp(LPARAM position)
     pressed_ = nullptr;
     if (GetCapture() == Window())
         ReleaseCapture();
-    if (pressed && pressed->bounds.Contains({GET_X_LPARAM(position), GET_Y_LPARAM(position)}))
+    const POINT point = LayoutPoint(position);
+    if (pressed && pressed->bounds.Contains({point.x, point.y}))
         pressed->Clicked();
 }
 
@@ -165,7 +172,7 @@ bool FormWindow::OnSetCursor()
     POINT point;
     GetCursorPos(&point);
     ScreenToClient(Window(), &point);
-    const TControl::Impl *control = ControlAt(point);
+    const TControl::Impl *control = ControlAt(LayoutPoint(MAKELPARAM(point.x, point.y)));
     if (!control || !control->HandCursor())
         return false;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -216,6 +223,12 @@ void FormWindow::OnRunPending()
     const std::function<void()> handler = pending_.front();
     pending_.pop_front();
     RunHandler(handler);
+}
+
+// A point of the client area in the layout's pixels.
+POINT FormWindow::LayoutPoint(LPARAM position) const
+{
+    return {GET_X_LPARAM(position) / scale_, GET_Y_LPARAM(position) / scale_};
 }
 
 TControl::Impl *FormWindow::ControlAt(POINT point) const

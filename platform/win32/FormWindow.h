@@ -29,7 +29,11 @@ public:
     void SetColor(TColor color);
     TColor Color() const { return color_; }
     void SetFont(const FontSpec &stored);
+    // The form's font at the window's scale, for its child windows.
     HFONT ControlFont() const { return font_.Get(); }
+    // Device pixels per layout pixel, each way: the desktop's scale in whole pixels, for a
+    // centred window where it fits the work area; else 1.
+    int Scale() const { return scale_; }
     void SetBounds(int left, int top, int width, int height);
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
@@ -51,6 +55,8 @@ public:
 
 private:
     static DWORD StyleOf(TBorderStyle border);
+    void ApplyScale(int scale);
+    POINT LayoutPoint(LPARAM position) const;
     void OnPaint();
     void OnActivate(WPARAM state);
     void OnMouseDown(LPARAM position);
@@ -69,7 +75,9 @@ private:
     std::string caption_;
     TColor color_ = clBtnFace;
     Brush brush_; // of the window's colour, for the child windows' backgrounds
+    FontSpec fontSpec_;
     Font font_;
+    int scale_ = 1;
     TBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;

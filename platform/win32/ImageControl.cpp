@@ -46,7 +46,7 @@ void ImageControl::Changed(const TRect &rect) const
 }
 
 // Transparent, pixels of the key colour, that of the raster's bottom-left pixel, are left
-// as they are.
+// as they are. Scaled, each pixel is a block of N x N device pixels.
 void ImageControl::Paint(PaintTarget &target)
 {
     // A canvas's white raster not yet drawn on shows only where it is opaque.
@@ -56,15 +56,18 @@ void ImageControl::Paint(PaintTarget &target)
         return;
     const TRaster &from = raster_->Raster();
     const TRaster &to = target.buffer.Pixels();
-    const TRect shown
-        = Intersected(Intersected({bounds.Left, bounds.Top, from.Width, from.Height}, bounds), target.clip);
+    const int n = target.scale;
+    const TRect place = Shown();
+    const TRect picture{place.Left, place.Top, from.Width * n, from.Height * n};
+    const TRect shown = Intersected(Intersected(picture, place), target.clip);
     const TPixel key = from.Row(from.Height - 1)[0];
     for (int y = shown.Top; y < shown.Bottom(); ++y) {
-        const TPixel *source = from.Row(y - bounds.Top) - bounds.Left;
+        const TPixel *source = from.Row((y - place.Top) / n);
         TPixel *row = to.Row(y);
         for (int x = shown.Left; x < shown.Right(); ++x) {
-            if (!transparent_ || !SameColor(source[x], key))
-                row[x] = source[x];
+            const TPixel pixel = source[(x - place.Left) / n];
+            if (!transparent_ || !SameColor(pixel, key))
+                row[x] = pixel;
         }
     }
 }

@@ -15,7 +15,9 @@ void LabelControl::SetCaption(const std::string &caption)
 void LabelControl::SetFont(const FontSpec &stored)
 {
     symbolFace_ = IsSymbolFace(stored.face);
+    fontSpec_ = stored;
     font_ = MakeFont(stored);
+    shownFont_.Reset();
     SetCaption(caption_);
 }
 
@@ -52,17 +54,35 @@ void LabelControl::AutoSize()
     SetBounds(place);
 }
 
+// Scaled, the text is drawn in its font at N times the size, where it stands at N times
+// its designed place.
+HFONT LabelControl::ShownFont(int scale)
+{
+    if (scale == 1)
+        return font_.Get();
+    if (!shownFont_.Get() || shownScale_ != scale) {
+        FontSpec shown = fontSpec_;
+        shown.height *= scale;
+        shownFont_ = MakeFont(shown);
+        shownScale_ = scale;
+    }
+    return shownFont_.Get();
+}
+
 void LabelControl::Paint(PaintTarget &target)
 {
+    const TRect shown = Shown();
     if (!transparent_)
-        Fill(target.buffer.Pixels(), Intersected(bounds, target.clip), PixelOf(target.windowColor));
+        Fill(target.buffer.Pixels(), Intersected(shown, target.clip), PixelOf(target.windowColor));
     const HDC dc = target.buffer.DC();
-    const Selection font(dc, font_.Get() ? font_.Get() : GetStockObject(DEFAULT_GUI_FONT));
+    const HFONT scaled = ShownFont(target.scale);
+    const Selection font(dc, scaled ? scaled : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    const RECT area{bounds.Left, bounds.Top, bounds.Right(), bounds.Bottom()};
-    ExtTextOutW(dc, bounds.Left, bounds.Top, ETO_CLIPPED, &area, shown_.c_str(), UINT(shown_.size()), nullptr);
+    // Not clipped to the label: scaled, hinting can make the text a pixel wider than N
+    // times its designed width, and the last glyph would lose its edge.
+    ExtTextOutW(dc, shown.Left, shown.Top, 0, nullptr, shown_.c_str(), UINT(shown_.size()), nullptr);
 }
 
 TLabel::TLabel(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }

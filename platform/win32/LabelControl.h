@@ -27,10 +27,14 @@ public:
 
 private:
     void AutoSize();
+    HFONT ShownFont(int scale);
 
     std::string caption_;
     std::wstring shown_; // the caption as drawn
-    Font font_;
+    FontSpec fontSpec_;
+    Font font_;      // as designed, to measure with
+    Font shownFont_; // at the scale it was last painted at
+    int shownScale_ = 1;
     bool symbolFace_ = false;
     bool transparent_ = false;
     TAlignment alignment_ = taLeftJustify;

@@ -38,6 +38,7 @@ private:
 struct PaintTarget
 {
     PaintBuffer &buffer;
-    TRect clip;
+    TRect clip; // in device pixels
     TColor windowColor;
+    int scale; // device pixels per layout pixel, each way
 };

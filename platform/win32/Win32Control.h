@@ -34,9 +34,11 @@ struct TControl::Impl
     // A child window whose text shows nowhere carries the name for screen readers.
     virtual void Named() { }
 
+    // Its place in the window's device pixels, at the window's scale.
+    TRect Shown() const;
     // The form repaints the control's place.
     void Invalidate() const;
-    // Moves the control (and its window) to a new place on the form.
+    // Moves the control (and its window) to a new place on the form, in the layout's pixels.
     void SetBounds(const TRect &place);
 
     FormWindow &form;
