@@ -4,6 +4,8 @@
 #include "Fonts.h"
 #include "Wide.h"
 
+#include <vector>
+
 void LabelControl::SetCaption(const std::string &caption)
 {
     caption_ = caption;
@@ -54,8 +56,9 @@ void LabelControl::AutoSize()
     SetBounds(place);
 }
 
-// Scaled, the text is drawn in its font at N times the size, where it stands at N times
-// its designed place.
+// Scaled, the text is drawn in its font at N times the size, each glyph at N times where
+// the designed font puts it: hinting snaps each glyph's advance to whole pixels, so the
+// scaled text's own widths would not meet the superscripts and units placed beside it.
 HFONT LabelControl::ShownFont(int scale)
 {
     if (scale == 1)
@@ -80,9 +83,28 @@ void LabelControl::Paint(PaintTarget &target)
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-    // Not clipped to the label: scaled, hinting can make the text a pixel wider than N
-    // times its designed width, and the last glyph would lose its edge.
-    ExtTextOutW(dc, shown.Left, shown.Top, 0, nullptr, shown_.c_str(), UINT(shown_.size()), nullptr);
+    const std::vector<INT> advances = ScaledAdvances(target.scale);
+    // Not clipped to the label: scaled, a glyph's ink may reach a pixel past N times the
+    // designed width, and the last one would lose its edge.
+    ExtTextOutW(dc, shown.Left, shown.Top, 0, nullptr, shown_.c_str(), UINT(shown_.size()),
+        advances.empty() ? nullptr : advances.data());
+}
+
+// The designed font's advance of each character, times the scale; none at 1.
+std::vector<INT> LabelControl::ScaledAdvances(int scale) const
+{
+    if (scale == 1 || shown_.empty())
+        return {};
+    const ScreenDC screen;
+    const Selection font(screen.Get(), font_.Get() ? font_.Get() : GetStockObject(DEFAULT_GUI_FONT));
+    std::vector<INT> ends(shown_.size());
+    SIZE size{};
+    if (!GetTextExtentExPointW(screen.Get(), shown_.c_str(), int(shown_.size()), 0, nullptr, ends.data(), &size))
+        return {};
+    std::vector<INT> advances(ends.size());
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        advances[i] = (ends[i] - (i > 0 ? ends[i - 1] : 0)) * scale;
+    return advances;
 }
 
 TLabel::TLabel(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }

@@ -9,6 +9,7 @@
 #include "Win32Control.h"
 
 #include <string>
+#include <vector>
 
 class LabelControl : public TControl::Impl
 {
@@ -28,6 +29,7 @@ public:
 private:
     void AutoSize();
     HFONT ShownFont(int scale);
+    std::vector<INT> ScaledAdvances(int scale) const;
 
     std::string caption_;
     std::wstring shown_; // the caption as drawn
