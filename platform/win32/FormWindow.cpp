@@ -94,10 +94,14 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose();
         return 0;
+    // Where the screen, its density or its work area change, a centred window is placed
+    // again, at the scale it now fits; a maximised one the system maximises anew.
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETWORKAREA && placed_ && Centred())
+            Place();
+        break;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
-        // A centred window is placed again, at the scale it now fits; a maximised one the
-        // system maximises anew.
         if (placed_ && Centred())
             Place();
         return message == WM_DPICHANGED ? 0 : DefWindowProcW(Window(), message, wParam, lParam);
