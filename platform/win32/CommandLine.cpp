@@ -3,10 +3,9 @@
 // words after one dash or two ("-help" is "--help"), "--" ends the options.
 #include "CommandLine.h"
 
-#include <cerrno>
+#include "CommandLineOutput.h"
+
 #include <cstdio>
-#include <cstring>
-#include <io.h>
 #include <string>
 #include <vector>
 #include <windows.h>
@@ -24,24 +23,6 @@ void ReachConsole()
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
     }
-}
-
-// False where the text could not be written (a full disk, a closed pipe).
-bool Print(std::FILE *stream, const std::string &text)
-{
-    errno = 0;
-    const bool written = std::fputs(text.c_str(), stream) >= 0;
-    return std::fflush(stream) == 0 && written && !std::ferror(stream);
-}
-
-int PrintToStandardOutput(const char *name, const std::string &text)
-{
-    if (Print(stdout, text))
-        return 0;
-    const int error = errno;
-    std::fprintf(
-        stderr, "%s: cannot write to standard output: %s\n", name, error ? std::strerror(error) : "write error");
-    return 1;
 }
 
 std::string HelpText(const char *name, const char *description)

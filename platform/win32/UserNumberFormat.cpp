@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "UserNumberFormat.h"
 
-#include "Exception.h"
-#include "NumberFormat.h"
+#include "FormatForUser.h"
 #include "Wide.h"
 
 #include <windows.h>
@@ -21,25 +20,14 @@ const std::string &DecimalSeparator()
     return separator;
 }
 
-// Whatever escapes a handler is shown by the error display, which knows the program's
-// own Exception.
-template <typename Formatting> std::string Formatted(Formatting formatting)
-{
-    try {
-        return formatting();
-    } catch (const FormatError &error) {
-        throw Exception(error.what());
-    }
-}
-
 } // namespace
 
 std::string FormatForUser(const std::string &pattern, int value)
 {
-    return Formatted([&] { return Format(pattern, value); });
+    return FormattedForUser([&] { return Format(pattern, value); });
 }
 
 std::string FormatForUser(const std::string &pattern, long double value)
 {
-    return Formatted([&] { return Format(pattern, value, DecimalSeparator()); });
+    return FormattedForUser([&] { return Format(pattern, value, DecimalSeparator()); });
 }
