@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The Windows build, cross-built here with MinGW-w64: for now the model, bb_platform_core
-# and the unit tests that need no toolkit (the window layer over Win32 comes next), in
-# build/windows (preset "windows"). Installs what it needs (group "windows" of
+# The Windows build, cross-built here with MinGW-w64: the program, build/windows/app/blackbody.exe
+# (one executable linked -static, no DLLs beside it), and the unit tests that need no
+# toolkit, in build/windows (preset "windows"). Installs what it needs (group "windows" of
 # debian-packages.txt) and builds libjpeg for Windows first, from Debian's own source
 # package libjpeg-turbo, into build/windows-deps; that is made again only when the
 # package's version changes.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "CommandLineOutput.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -26,23 +26,9 @@ void AddHidden(QCommandLineParser &parser, const char *name, const QString &valu
     parser.addOption(option);
 }
 
-// False where the text could not be written (a full disk, a closed pipe).
-bool Print(std::FILE *stream, const QString &text)
+void Print(std::FILE *stream, const QString &text)
 {
-    errno = 0;
-    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
-    return std::fflush(stream) == 0 && written && !std::ferror(stream);
-}
-
-// --help and --version: status 0 once the text is out, else 1 with the reason.
-int PrintToStandardOutput(const char *name, const QString &text)
-{
-    if (Print(stdout, text))
-        return 0;
-    const int error = errno;
-    std::fprintf(
-        stderr, "%s: cannot write to standard output: %s\n", name, error ? std::strerror(error) : "write error");
-    return 1;
+    ::Print(stream, std::string(text.toLocal8Bit().constData()));
 }
 
 } // namespace
@@ -87,9 +73,12 @@ std::optional<int> ReadCommandLine(
         return 2;
     }
     if (parser.isSet(help))
-        return PrintToStandardOutput(name, parser.helpText());
+        return PrintToStandardOutput(name, parser.helpText().toLocal8Bit().toStdString());
     if (parser.isSet(versionOption))
         return PrintToStandardOutput(name,
-            QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion()));
+            QStringLiteral("%1 %2\n")
+                .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion())
+                .toLocal8Bit()
+                .toStdString());
     return std::nullopt;
 }

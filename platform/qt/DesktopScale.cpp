@@ -7,20 +7,11 @@
 #include <QScreen>
 #include <cmath>
 
-int WholeScale(double desktopScale)
-{
-    // Halves go down: a 1.5 desktop gets 1, where a 3-px line stays 3 pixels wide.
-    return qMax(1, int(std::ceil(desktopScale - 0.5)));
-}
-
 double FittingScale(double desktopScale, QSize designed, QSize workArea)
 {
     if (designed.isEmpty() || workArea.isEmpty())
         return 1;
-    for (int n = WholeScale(desktopScale); n > 1; --n)
-        if (designed.width() * n <= workArea.width() && designed.height() * n <= workArea.height())
-            return n;
-    return 1;
+    return FittingWholeScale(desktopScale, designed.width(), designed.height(), workArea.width(), workArea.height());
 }
 
 double ShrinkingScale(QSize designed, QSize workArea)

@@ -6,6 +6,8 @@
 // program runs; on X11, Qt itself is left to draw at 1.
 #pragma once
 
+#include "WholeScale.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
@@ -14,11 +16,6 @@
 
 class QObject;
 class QScreen;
-
-// The desktop's scale rounded to the nearest whole number, halves down (1.5 -> 1, 1.625
-// and 1.75 -> 2): the largest whole number whose pixels show what the desktop asks for
-// without blurring. Never below 1.
-int WholeScale(double desktopScale);
 
 // The scale for a window of `designed` pixels on a work area of `workArea` device pixels:
 // the whole scale, lowered until the window fits, never below 1.

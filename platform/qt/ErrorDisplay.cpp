@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The error display: a message box at the desktop's scale, and the program's own messages
-// for what is not its own Exception.
+// The error display: a message box at the desktop's scale (its texts: ErrorText.h).
 #include "Application.h"
 
 #include "DesktopScale.h"
+#include "ErrorText.h"
 #include "LayoutScale.h"
 #include "MemoryReserve.h"
 
@@ -14,34 +14,9 @@
 #include <cstdio>
 #include <new>
 
-namespace {
-
-QString OutOfMemoryMessage()
-{
-    return QStringLiteral("Nedostatek paměti");
-}
-
-QString UnexpectedErrorMessage(const QString &detail)
-{
-    const QString message = QStringLiteral("Neočekávaná chyba");
-    return detail.trimmed().isEmpty() ? message : message + QStringLiteral(": ") + detail.trimmed();
-}
-
-// The error display's long-standing rule, kept because it is one comparison: a full stop
-// unless the message ends in '.' or a character before it in code order (' ', '!', ')',
-// ','), so "Why?" shows as "Why?." (none of the program's own messages ends in '?').
-QString WithFullStop(QString message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        message += QLatin1Char('.');
-    return message;
-}
-
-} // namespace
-
 void TApplication::ShowException(const Exception &error)
 {
-    const QString message = WithFullStop(QString::fromStdString(error.Message()));
+    const QString message = QString::fromStdString(WithFullStop(error.Message()));
     if (ErrorDisplay) {
         ErrorDisplay(message.toStdString());
     } else if (toolkit_) {
@@ -74,20 +49,5 @@ void TApplication::ShowException(const Exception &error)
         }
     } else {
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
-    }
-}
-
-void TApplication::HandleException()
-{
-    try {
-        throw;
-    } catch (const Exception &error) {
-        ShowException(error);
-    } catch (const std::bad_alloc &) {
-        ShowException(OutOfMemoryError(OutOfMemoryMessage().toStdString()));
-    } catch (const std::exception &error) {
-        ShowException(Exception(UnexpectedErrorMessage(QString::fromLocal8Bit(error.what())).toStdString()));
-    } catch (...) {
-        ShowException(Exception(UnexpectedErrorMessage(QString()).toStdString()));
     }
 }

@@ -90,23 +90,3 @@ bool TForm::CloseQuery()
 {
     return impl_->widget->CloseQuery();
 }
-
-void TForm::AfterConstruction()
-{
-    if (OnCreate)
-        OnCreate();
-}
-
-void TForm::AddControl(std::unique_ptr<TControl> control)
-{
-    controls_.push_back(std::move(control));
-}
-
-TControl *TForm::FindControl(const std::string &name) const
-{
-    for (const std::unique_ptr<TControl> &control : controls_) {
-        if (control->Name() == name)
-            return control.get();
-    }
-    return nullptr;
-}

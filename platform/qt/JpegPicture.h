@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Decodes a baseline JPEG with libjpeg. A corrupt or truncated picture raises
-// Exception instead of ending the process, as libjpeg's own error handler would.
+// The heading picture as a QImage, decoded by the JPEG decoder (JpegDecoder.h); a corrupt
+// or truncated picture raises Exception.
 #pragma once
 
 #include <QByteArray>

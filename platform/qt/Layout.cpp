@@ -8,16 +8,13 @@
 #include "ImageWidget.h"
 #include "JpegPicture.h"
 #include "LabelWidget.h"
+#include "LayoutBinding.h"
 #include "LayoutScale.h"
 #include "PictureData.h"
 #include "ShapeWidget.h"
 #include "TrackBarWidget.h"
 
 #include <QFile>
-#include <cstdlib>
-#include <cstring>
-#include <cxxabi.h>
-#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -45,30 +42,6 @@ QImage LoadPicture(const char *stored)
     return image;
 }
 
-// The form's class, as the program's source names it.
-std::string ClassName(const TForm &form)
-{
-    const char *mangled = typeid(form).name();
-    int status = 0;
-    char *demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-    const std::string name = status == 0 && demangled ? demangled : mangled;
-    std::free(demangled);
-    return name;
-}
-
-std::function<void()> Handler(const TForm &form, const HandlerTable &handlers, const char *name)
-{
-    if (!name || !*name)
-        return {};
-    for (const NamedHandler &row : handlers) {
-        if (std::strcmp(row.name, name) == 0)
-            return row.handler;
-    }
-    throw Exception("Okno " + ClassName(form) + " nemá obsluhu " + name + ".");
-}
-
-// A control of the row's kind in the row's place, before anything sizes it to its
-// content: a right-aligned label keeps the right edge placed here.
 // A widget of the row's kind in the row's place, before anything sizes it to its
 // content: a right-aligned label keeps the right edge placed here. The form owns the
 // control at once, so that a row that fails leaves nothing behind.
@@ -97,7 +70,7 @@ QWidget *CreateControl(TForm *form, const ControlRow &row, const HandlerTable &h
         image->SetTransparent(row.options.testFlag(coTransparent));
         if (row.options.testFlag(coHandCursor))
             image->setCursor(Qt::PointingHandCursor);
-        control->OnClick = Handler(*form, handlers, row.handler);
+        control->OnClick = HandlerNamed(*form, handlers, row.handler);
         InstallImageAccessible();
         return image;
     }
@@ -122,22 +95,17 @@ QWidget *CreateControl(TForm *form, const ControlRow &row, const HandlerTable &h
         TButton *control = NewControl<TButton>(form, row, button);
         button->Control = control;
         button->setText(content);
-        control->OnClick = Handler(*form, handlers, row.handler);
+        control->OnClick = HandlerNamed(*form, handlers, row.handler);
         return button;
     }
     case ControlKind::TrackBar: {
         TrackBarWidget *slider = nullptr;
         TTrackBar *control = NewControl<TTrackBar>(form, row, slider);
-        if (const TrackBarSpec *stored = row.trackBar) {
-            control->SetRange(stored->min, stored->max);
-            control->SetPosition(stored->position);
-            control->SetFrequency(stored->frequency);
-            control->SetLineSize(stored->lineSize);
-            control->SetPageSize(stored->pageSize);
-        }
+        if (row.trackBar)
+            ApplyTrackBarSettings(*control, *row.trackBar);
         // Bound after the position is set: loading the layout fires no change.
         slider->Control = control;
-        control->OnChange = Handler(*form, handlers, row.handler);
+        control->OnChange = HandlerNamed(*form, handlers, row.handler);
         return slider;
     }
     }
@@ -151,13 +119,7 @@ QByteArray (*ReadPictureData)(const QString &path) = ReadResourceFile;
 void LoadLayout(
     TForm *form, const FormSettings &settings, const ControlRow *rows, int count, const HandlerTable &handlers)
 {
-    form->SetCaption(settings.caption);
-    form->SetBorderStyle(settings.borderStyle);
-    form->SetColor(settings.color);
-    form->SetFont(settings.font);
-    form->SetBounds(settings.left, settings.top, settings.clientWidth, settings.clientHeight);
-    form->SetPosition(settings.position);
-    form->SetWindowState(settings.windowState);
+    ApplyFormSettings(form, settings);
 
     std::vector<QWidget *> controls;
     for (int i = 0; i < count; ++i) {

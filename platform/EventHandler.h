@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Event handlers of the controls and forms, and what becomes of the errors they throw.
-// Qt's own code is built without exception support: an error unwinding through it would
-// leak its events and could leave a widget half-way through a click, so errors are
-// caught before they reach it.
+// Neither toolkit passes exceptions on: Qt's own code is built without exception support,
+// and an error unwinding through it would leak its events and could leave a widget half-way
+// through a click; on Windows it would unwind through user32's window procedures. So errors
+// are caught before they reach the toolkit.
 #pragma once
 
 #include <functional>

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+// The desktop's scale kept to whole device pixels, as every toolkit's part shows a window
+// designed in pixels: each of them as N x N device pixels.
+#pragma once
+
+// The desktop's scale rounded to the nearest whole number, halves down (1.5 -> 1, 1.625
+// and 1.75 -> 2): the largest whole number whose pixels show what the desktop asks for
+// without blurring. Never below 1.
+int WholeScale(double desktopScale);
+
+// The whole scale for a window of width x height pixels on a work area of workWidth x
+// workHeight device pixels, lowered until the window fits, never below 1.
+int FittingWholeScale(double desktopScale, int width, int height, int workWidth, int workHeight);

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+#include "Application.h"
+
+#include "ErrorText.h"
+#include "FormWindow.h"
+#include "Wide.h"
+#include "Win32Application.h"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <unistd.h>
+
+TApplication *Application = nullptr;
+
+namespace {
+
+std::wstring title = L"blackbody";
+
+// One line, "blackbody: <first><second>", and status 1. Started from a console, the line
+// goes there; a program started from the desktop has no console and shows a box instead.
+[[noreturn]] void ExitSaying(const char *first, const char *second = "")
+{
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    if (error && error != INVALID_HANDLE_VALUE) {
+        std::fprintf(stderr, "blackbody: %s%s\n", first, second);
+        std::fflush(stderr);
+    } else {
+        const std::wstring message = Widen(std::string(first) + second);
+        MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    }
+    _exit(1);
+}
+
+// An exception that meets code that cannot pass it on would end the process with an
+// abort: the program says what it was instead.
+[[noreturn]] void Uncaught()
+{
+    try {
+        if (std::current_exception())
+            std::rethrow_exception(std::current_exception());
+    } catch (const std::bad_alloc &) {
+        ExitCannotGoOn("out of memory");
+    } catch (const std::exception &error) {
+        ExitSaying("unexpected error: ", error.what());
+    } catch (...) { }
+    ExitCannotGoOn("unexpected error");
+}
+
+// The windows are drawn at each monitor's density by the program itself (FormWindow's
+// scale), as on Linux: aware of every monitor's where Windows 10 (1703) or later knows them,
+// else of the system's.
+void ChooseDpiAwareness()
+{
+    using SetContext = BOOL(WINAPI *)(HANDLE);
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const auto set = reinterpret_cast<SetContext>(
+        reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
+    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(LONG_PTR(-4));
+    if (!set || !set(perMonitorV2))
+        SetProcessDPIAware();
+}
+
+} // namespace
+
+const std::wstring &ApplicationTitle()
+{
+    return title;
+}
+
+struct TApplication::Toolkit
+{
+    bool started = false;
+};
+
+TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
+{
+    std::set_terminate(Uncaught);
+    Application = this;
+    SetHandlerErrorDisplay([this] { HandleException(); });
+}
+
+TApplication::~TApplication()
+{
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
+        delete *it;
+    forms_.clear();
+    toolkit_.reset();
+    if (Application == this) {
+        Application = nullptr;
+        SetHandlerErrorDisplay(nullptr);
+    }
+}
+
+void TApplication::Initialize()
+{
+    if (toolkit_)
+        return;
+    ChooseDpiAwareness();
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+    if (!InitCommonControlsEx(&controls))
+        ExitCannotStart("the common controls cannot be initialised");
+    toolkit_ = std::make_unique<Toolkit>();
+    toolkit_->started = true;
+}
+
+void TApplication::AddForm(TForm *form)
+{
+    if (!forms_.empty()) {
+        // Owned by the main form: kept in front of it, no task-bar entry of its own.
+        WindowOf(form).SetOwner(WindowOf(forms_.front()).Window());
+    } else {
+        form->OnClose = [this] { Terminate(); };
+    }
+    forms_.push_back(form);
+}
+
+void TApplication::SetTitle(const std::string &newTitle)
+{
+    title = Widen(newTitle);
+}
+
+// The windows' icon is the executable's own (resources/windows.rc), which the window
+// class names.
+void TApplication::SetIcon(const char *) { }
+
+void TApplication::Run()
+{
+    if (TForm *main = MainForm())
+        main->Show();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab and the arrow keys move the focus among a window's controls, as in a dialog.
+        const HWND active = GetActiveWindow();
+        if (active && IsDialogMessageW(active, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TApplication::Terminate()
+{
+    PostQuitMessage(0);
+}
+
+void TApplication::ShowException(const Exception &error)
+{
+    const std::string message = WithFullStop(error.Message());
+    if (ErrorDisplay) {
+        ErrorDisplay(message);
+        return;
+    }
+    MessageBoxW(GetActiveWindow(), Widen(message).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+// Nothing to tell the system before the first window: the title and the icon come with the windows.
+void PrepareToolkit(const char *, const char *, const char *) { }
+
+// Windows sets no limit on a process's address space.
+void ExitIfAddressSpaceShort() { }
+
+void ExitCannotStart(const char *reason)
+{
+    ExitSaying("cannot start: ", reason);
+}
+
+void ExitCannotGoOn(const char *reason)
+{
+    ExitSaying(reason);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// The push button (Button.h) on Windows: a child window of the system's BUTTON class; a
+// click runs the button's handler.
+#pragma once
+
+#include "Button.h"
+#include "Win32Control.h"
+
+#include <string>
+
+class ButtonControl : public TControl::Impl
+{
+public:
+    ButtonControl(FormWindow &form, const TRect &bounds, const std::string &caption);
+
+    HWND Window() const override { return window_; }
+    void Notified(UINT message, WPARAM wParam) override;
+
+    TButton *Control = nullptr; // whose handler a click runs
+
+private:
+    HWND window_; // a child of the form's window, which destroys it
+};

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The window of a form (Form.h): border, colour, placement, the painting of its
+// controls, and the events of show, activation, the mouse and close requests, which it
+// hands to the form's and the controls' handlers.
+#pragma once
+
+#include "BaseWindow.h"
+#include "Colors.h"
+#include "Form.h"
+#include "FormStyle.h"
+#include "GdiObject.h"
+#include "PaintBuffer.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+class FormWindow : public BaseWindow<FormWindow>
+{
+public:
+    explicit FormWindow(TForm *form);
+    ~FormWindow();
+
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void SetCaption(const std::string &caption) { caption_ = caption; }
+    const std::string &Caption() const { return caption_; }
+    void SetBorderStyle(TBorderStyle style);
+    void SetColor(TColor color);
+    TColor Color() const { return color_; }
+    void SetFont(const FontSpec &stored);
+    // The form's font at the window's scale, for its child windows.
+    HFONT ControlFont() const { return font_.Get(); }
+    // Device pixels per layout pixel, each way: the desktop's scale in whole pixels, for a
+    // centred window where it fits the work area; else 1.
+    int Scale() const { return scale_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetPosition(TPosition position) { position_ = position; }
+    void SetWindowState(TWindowState state) { windowState_ = state; }
+    TWindowState WindowState() const { return windowState_; }
+    bool Centred() const { return position_ == poScreenCenter && windowState_ == wsNormal; }
+    // Kept in front of the owner, with no task-bar entry of its own.
+    void SetOwner(HWND owner);
+
+    void Show();
+    void BringToFront();
+    bool CloseQuery();
+
+    // Repaints a rectangle of the client area.
+    void Invalidate(const TRect &rect) const;
+    // The first control in the tab order, which takes the focus when the window is activated.
+    void SetFirstFocus(HWND control) { focus_ = control; }
+
+    TForm &Form() const { return *form_; }
+
+private:
+    static DWORD StyleOf(TBorderStyle border);
+    void ApplyScale(int scale);
+    POINT LayoutPoint(LPARAM position) const;
+    void OnPaint();
+    void OnActivate(WPARAM state);
+    void OnMouseDown(LPARAM position);
+    void OnMouseUp(LPARAM position);
+    bool OnSetCursor();
+    void OnChildNotification(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnControlColor(HDC dc);
+    void OnGetMinMaxInfo(MINMAXINFO *info) const;
+    void OnClose();
+    void OnRunPending();
+    void Place();
+    void RunAfterwards(const std::function<void()> &handler);
+    TControl::Impl *ControlAt(POINT point) const;
+
+    TForm *form_; // whose handlers run
+    std::string caption_;
+    TColor color_ = clBtnFace;
+    Brush brush_; // of the window's colour, for the child windows' backgrounds
+    FontSpec fontSpec_;
+    Font font_;
+    int scale_ = 1;
+    TBorderStyle borderStyle_ = bsSizeable;
+    TPosition position_ = poDesigned;
+    TWindowState windowState_ = wsNormal;
+    RECT designed_{0, 0, 0, 0}; // the client area as designed
+    bool placed_ = false;
+    PaintBuffer buffer_;
+    TControl::Impl *pressed_ = nullptr; // under the mouse button since it went down
+    HWND focus_ = nullptr;              // the child window that had the focus last
+    std::deque<std::function<void()>> pending_;
+};
+
+struct TForm::Impl : FormWindow
+{
+    using FormWindow::FormWindow;
+};
+
+// The window of the form, for the platform layer.
+inline FormWindow &WindowOf(const TForm *form)
+{
+    return form->Toolkit();
+}
