@@ -3,11 +3,11 @@
 // on the primary monitor, maximised over it or in its middle.
 #include "FormWindow.h"
 
+#include "Placement.h"
 #include "WholeScale.h"
 #include "Win32Application.h"
 #include "Win32Control.h"
 
-#include <algorithm>
 
 DWORD FormWindow::StyleOf(TBorderStyle border)
 {
@@ -24,6 +24,11 @@ MONITORINFO MonitorOf(HMONITOR monitor)
     info.cbSize = sizeof info;
     GetMonitorInfoW(monitor, &info);
     return info;
+}
+
+TRect ToTRect(const RECT &r)
+{
+    return {int(r.left), int(r.top), int(r.right - r.left), int(r.bottom - r.top)};
 }
 
 HMONITOR PrimaryMonitor()
@@ -94,16 +99,10 @@ void FormWindow::Place()
         width = area.right - area.left;
         height = area.bottom - area.top;
     } else if (position_ == poScreenCenter) {
-        // In the middle of the monitor; where that would leave the work area (a task bar
-        // on a small screen), in the work area, its top left kept on it.
-        left = area.left + (area.right - area.left - width) / 2;
-        top = area.top + (area.bottom - area.top - height) / 2;
-        if (left < work.left || top < work.top || left + width > work.right || top + height > work.bottom) {
-            left = std::max(
-                LONG(work.left), std::min(work.left + (work.right - work.left - width) / 2, work.right - width));
-            top = std::max(
-                LONG(work.top), std::min(work.top + (work.bottom - work.top - height) / 2, work.bottom - height));
-        }
+        // In the middle of the monitor, by the same rule as on Linux (Placement.h).
+        const TPoint place = PlaceCentred(ToTRect(area), ToTRect(work), width, height).TopLeft;
+        left = place.X;
+        top = place.Y;
     }
     SetWindowPos(Window(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
