@@ -8,7 +8,6 @@
 #include "Win32Application.h"
 #include "Win32Control.h"
 
-
 DWORD FormWindow::StyleOf(TBorderStyle border)
 {
     // The system menu without a caption shows nothing, yet keeps Alt+F4 and the task
