@@ -3,10 +3,12 @@
 colours and the curves' colours, and where the controls of the main window are (each as
 x, y, width, height in the window). The window's size, its colour and the controls' places
 come from what the program is built from, as tests/layout_dump prints it (the path in
-BB_LAYOUT_DUMP, which CTest sets), read once when a script first asks for one of them."""
+BB_LAYOUT_DUMP, which CTest sets; for the Windows build also BB_LAYOUT_DUMP_RUNNER, the
+command that runs it under wine), read once when a script first asks for one of them."""
 
 import functools
 import os
+import shlex
 import subprocess
 
 from harness import Failure
@@ -49,7 +51,9 @@ def _layout():
         raise Failure("BB_LAYOUT_DUMP is not set: the path of layout_dump, built with the tests "
                       "(cmake --build --preset test --target layout_dump; CTest sets it)")
     try:
-        out = subprocess.run([dump], capture_output=True, text=True, check=True, timeout=30).stdout
+        # The Windows build's dump runs under wine: BB_LAYOUT_DUMP_RUNNER is the command before it.
+        runner = shlex.split(os.environ.get("BB_LAYOUT_DUMP_RUNNER", ""))
+        out = subprocess.run(runner + [dump], capture_output=True, text=True, check=True, timeout=120).stdout
     except (OSError, subprocess.SubprocessError) as error:
         raise Failure(f"cannot read the stored layout from {dump}: {error}") from None
     size, colour, controls = None, None, {}

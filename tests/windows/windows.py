@@ -10,19 +10,13 @@ import os
 import signal
 import subprocess
 import sys
+import types
 
+import main_window
 from desktop import Desktop, Program
 from harness import Failure, check, check_exit_status, run, wait_for
-from main_window import BLACK, BLUE, WINDOW_RGB
+from main_window import BLACK, centre, curve_pixels
 from processes import dies_with_parent
-
-WIDTH, HEIGHT = 800, 600
-# Places in the main window, from its stored layout (forms/MainLayout.cpp): the plot, the
-# middles of Start, Reset and the close box.
-PLOT = (40, 56, 700, 497)
-START = (541, 220)
-RESET = (653, 220)
-CLOSE_BOX = (781, 13)
 
 
 def start(desk, prefix, runner, program):
@@ -44,16 +38,11 @@ def windows(desk, program):
             geometry = desk.geometry(wid)
             if geometry and geometry[4]:
                 size = geometry[2:4]
-                found["main" if size == (WIDTH, HEIGHT) else "backdrop" if size == (desk.width, desk.height)
+                found["main" if size == main_window.SIZE else "backdrop" if size == (desk.width, desk.height)
                       else hex(wid)] = (wid,) + geometry[:2]
         return found if "main" in found and "backdrop" in found else None
     # A new prefix takes wine half a minute on a busy machine.
     return wait_for(shown, 90, "the backdrop and the main window", interval=0.2)
-
-
-def curve_pixels(desk, origin):
-    x, y = origin
-    return desk.screenshot().count(BLUE, x + PLOT[0], y + PLOT[1], PLOT[2], PLOT[3])[0]
 
 
 def body(results):
@@ -65,12 +54,13 @@ def body(results):
             found = results.step("start", lambda: windows(desk, program))
             main, backdrop = found["main"], found["backdrop"]
             origin = main[1:3]
-            at = lambda point: (origin[0] + point[0], origin[1] + point[1])
+            window = types.SimpleNamespace(x=origin[0], y=origin[1])
 
             def placed():
                 check(backdrop[1:3] == (0, 0), f"backdrop at {backdrop[1:3]}")
-                centre = ((desk.width - WIDTH) // 2, (desk.height - HEIGHT) // 2)
-                check(origin == centre, f"main window at {origin}, expected {centre}")
+                width, height = main_window.SIZE
+                middle = ((desk.width - width) // 2, (desk.height - height) // 2)
+                check(origin == middle, f"main window at {origin}, expected {middle}")
                 stacking = desk.stacking()
                 check(stacking.index(main[0]) > stacking.index(backdrop[0]), f"main window below the backdrop")
             results.case("backdrop covers the screen, main window centred in front", placed)
@@ -78,18 +68,18 @@ def body(results):
             def colours():
                 shot = desk.screenshot()
                 check(shot.pixel(5, 5) == BLACK, f"backdrop {shot.pixel(5, 5)}")
-                check(shot.pixel(origin[0] + 300, origin[1] + 30) == WINDOW_RGB,
+                check(shot.pixel(origin[0] + 300, origin[1] + 30) == main_window.WINDOW_RGB,
                       f"window colour {shot.pixel(origin[0] + 300, origin[1] + 30)}")
             results.case("backdrop black, window in its colour", colours)
 
             def start_draws():
-                desk.click(*at(START))
-                wait_for(lambda: curve_pixels(desk, origin) > 1000, 10, "the curve in the plot")
+                desk.click(*centre(window, main_window.START))
+                wait_for(lambda: curve_pixels(desk, window) > 1000, 10, "the curve in the plot")
             results.case("Start draws the curve", start_draws)
 
             def reset_wipes():
-                desk.click(*at(RESET))
-                wait_for(lambda: curve_pixels(desk, origin) == 0, 10, "an empty plot")
+                desk.click(*centre(window, main_window.RESET))
+                wait_for(lambda: curve_pixels(desk, window) == 0, 10, "an empty plot")
             results.case("Reset wipes the plot", reset_wipes)
 
             def backdrop_click():
@@ -99,7 +89,7 @@ def body(results):
             results.case("a click on the backdrop leaves the main window in front", backdrop_click)
 
             def close_box():
-                desk.click(*at(CLOSE_BOX))
+                desk.click(*centre(window, main_window.CLOSE_BOX))
                 check_exit_status(program.wait(30), 0)
             results.case("the close box ends the program with 0", close_box)
         finally:
