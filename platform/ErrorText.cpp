@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The error display's texts, and TApplication::HandleException, which picks them: the
-// application object's other members are the toolkit's.
+// The error display's texts, and which of them a caught exception is shown with.
 #include "ErrorText.h"
 
-#include "Application.h"
+#include "Exception.h"
 
 #include <exception>
 #include <new>
@@ -32,17 +31,17 @@ std::string WithFullStop(std::string message)
     return message;
 }
 
-void TApplication::HandleException()
+void ShowCaught(const std::function<void(const Exception &)> &show)
 {
     try {
         throw;
     } catch (const Exception &error) {
-        ShowException(error);
+        show(error);
     } catch (const std::bad_alloc &) {
-        ShowException(OutOfMemoryError(OutOfMemoryMessage));
+        show(OutOfMemoryError(OutOfMemoryMessage));
     } catch (const std::exception &error) {
-        ShowException(Exception(UnexpectedErrorMessage(error.what())));
+        show(Exception(UnexpectedErrorMessage(error.what())));
     } catch (...) {
-        ShowException(Exception(UnexpectedErrorMessage("")));
+        show(Exception(UnexpectedErrorMessage("")));
     }
 }

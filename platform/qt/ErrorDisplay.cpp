@@ -51,3 +51,8 @@ void TApplication::ShowException(const Exception &error)
         std::fprintf(stderr, "blackbody: %s\n", message.toLocal8Bit().constData());
     }
 }
+
+void TApplication::HandleException()
+{
+    ShowCaught([this](const Exception &error) { ShowException(error); });
+}

@@ -170,3 +170,8 @@ void ExitCannotGoOn(const char *reason)
 {
     ExitSaying(reason);
 }
+
+void TApplication::HandleException()
+{
+    ShowCaught([this](const Exception &error) { ShowException(error); });
+}
