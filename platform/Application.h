@@ -62,11 +62,16 @@ public:
 private:
     void AddForm(TForm *form);
 
+    // Each toolkit's part defines both.
     struct Toolkit;
+    struct ToolkitDeleter
+    {
+        void operator()(Toolkit *toolkit) const;
+    };
 
     int &argc_;
     char **argv_;
-    std::unique_ptr<Toolkit> toolkit_;
+    std::unique_ptr<Toolkit, ToolkitDeleter> toolkit_;
     std::vector<TForm *> forms_;
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "Application.h"
 
-#include "EventHandler.h"
 #include "FormWidget.h"
 #include "MemoryReserve.h"
 #include "ProcessEnd.h"
@@ -18,37 +17,21 @@
 #include <QThreadPool>
 #include <QWindow>
 
-TApplication *Application = nullptr;
-
 struct TApplication::Toolkit
 {
     std::unique_ptr<QApplication> qt;
 };
 
-TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
+void TApplication::ToolkitDeleter::operator()(Toolkit *toolkit) const
 {
-    SetProcessEndHandlers();
-    Application = this;
-    SetHandlerErrorDisplay([this] { HandleException(); });
-}
-
-TApplication::~TApplication()
-{
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        delete *it;
-    forms_.clear();
-    toolkit_.reset();
-    if (Application == this) {
-        Application = nullptr;
-        SetHandlerErrorDisplay(nullptr);
-    }
+    delete toolkit;
 }
 
 void TApplication::Initialize()
 {
     if (toolkit_)
         return;
-    toolkit_ = std::make_unique<Toolkit>(Toolkit{StartQt(argc_, argv_)});
+    toolkit_.reset(new Toolkit{StartQt(argc_, argv_)});
     // Room for the error display, should memory run short later.
     if (!TakeMemoryReserve())
         ExitCannotStart("out of memory");

@@ -3,6 +3,7 @@
 
 #include "Application.h"
 #include "MemoryReserve.h"
+#include "Uncaught.h"
 
 #include <cstdio>
 #include <exception>
@@ -33,15 +34,8 @@ void OutOfMemory()
 // end the process with an abort and a core dump: the program says what it was instead.
 [[noreturn]] void Uncaught()
 {
-    try {
-        if (std::current_exception())
-            std::rethrow_exception(std::current_exception());
-    } catch (const std::bad_alloc &) {
-        ExitCannotGoOn("out of memory");
-    } catch (const std::exception &error) {
-        ExitSaying("unexpected error: ", error.what());
-    } catch (...) { }
-    ExitCannotGoOn("unexpected error");
+    const UncaughtReason reason = DescribeUncaught();
+    ExitSaying(reason.first, reason.second);
 }
 
 } // namespace

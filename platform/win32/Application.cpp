@@ -3,16 +3,15 @@
 
 #include "ErrorText.h"
 #include "FormWindow.h"
+#include "ProcessEnd.h"
+#include "Uncaught.h"
 #include "Wide.h"
 #include "Win32Application.h"
 
 #include <commctrl.h>
 #include <cstdio>
 #include <exception>
-#include <new>
 #include <unistd.h>
-
-TApplication *Application = nullptr;
 
 namespace {
 
@@ -37,15 +36,8 @@ std::wstring title = L"blackbody";
 // abort: the program says what it was instead.
 [[noreturn]] void Uncaught()
 {
-    try {
-        if (std::current_exception())
-            std::rethrow_exception(std::current_exception());
-    } catch (const std::bad_alloc &) {
-        ExitCannotGoOn("out of memory");
-    } catch (const std::exception &error) {
-        ExitSaying("unexpected error: ", error.what());
-    } catch (...) { }
-    ExitCannotGoOn("unexpected error");
+    const UncaughtReason reason = DescribeUncaught();
+    ExitSaying(reason.first, reason.second);
 }
 
 // The windows are drawn at each monitor's density by the program itself (FormWindow's
@@ -64,6 +56,11 @@ void ChooseDpiAwareness()
 
 } // namespace
 
+void SetProcessEndHandlers()
+{
+    std::set_terminate(Uncaught);
+}
+
 const std::wstring &ApplicationTitle()
 {
     return title;
@@ -74,23 +71,9 @@ struct TApplication::Toolkit
     bool started = false;
 };
 
-TApplication::TApplication(int &argc, char **argv) : argc_(argc), argv_(argv)
+void TApplication::ToolkitDeleter::operator()(Toolkit *toolkit) const
 {
-    std::set_terminate(Uncaught);
-    Application = this;
-    SetHandlerErrorDisplay([this] { HandleException(); });
-}
-
-TApplication::~TApplication()
-{
-    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
-        delete *it;
-    forms_.clear();
-    toolkit_.reset();
-    if (Application == this) {
-        Application = nullptr;
-        SetHandlerErrorDisplay(nullptr);
-    }
+    delete toolkit;
 }
 
 void TApplication::Initialize()
@@ -101,8 +84,7 @@ void TApplication::Initialize()
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls))
         ExitCannotStart("the common controls cannot be initialised");
-    toolkit_ = std::make_unique<Toolkit>();
-    toolkit_->started = true;
+    toolkit_.reset(new Toolkit{true});
 }
 
 void TApplication::AddForm(TForm *form)
