@@ -19,3 +19,11 @@ int FittingWholeScale(double desktopScale, int width, int height, int workWidth,
             return n;
     return 1;
 }
+
+double WindowScale(double desktopScale, int width, int height, int workWidth, int workHeight)
+{
+    const int whole = FittingWholeScale(desktopScale, width, height, workWidth, workHeight);
+    if (whole > 1 || width <= 0 || height <= 0 || workWidth <= 0 || workHeight <= 0)
+        return whole;
+    return std::min({1.0, double(workWidth) / width, double(workHeight) / height});
+}

@@ -11,3 +11,8 @@ int WholeScale(double desktopScale);
 // The whole scale for a window of width x height pixels on a work area of workWidth x
 // workHeight device pixels, lowered until the window fits, never below 1.
 int FittingWholeScale(double desktopScale, int width, int height, int workWidth, int workHeight);
+
+// The scale a centred window is shown at: the fitting whole scale where it is above 1;
+// else 1, or less where the work area cannot hold the window even at 1 (a 640x480
+// projector, a netbook's panel): the window shrunk to fit, its shape kept.
+double WindowScale(double desktopScale, int width, int height, int workWidth, int workHeight);

@@ -16,15 +16,12 @@ double FittingScale(double desktopScale, QSize designed, QSize workArea)
 
 double ShrinkingScale(QSize designed, QSize workArea)
 {
-    if (designed.isEmpty() || workArea.isEmpty())
-        return 1;
-    return qMin(1.0, qMin(double(workArea.width()) / designed.width(), double(workArea.height()) / designed.height()));
+    return qMin(1.0, WindowScale(1, designed.width(), designed.height(), workArea.width(), workArea.height()));
 }
 
 double WindowScale(double desktopScale, QSize designed, QSize workArea)
 {
-    const double whole = FittingScale(desktopScale, designed, workArea);
-    return whole > 1 ? whole : ShrinkingScale(designed, workArea);
+    return WindowScale(desktopScale, designed.width(), designed.height(), workArea.width(), workArea.height());
 }
 
 namespace {

@@ -22,7 +22,7 @@ void TControl::Impl::SetBounds(const TRect &place)
     bounds = place;
     Invalidate();
     if (HWND window = Window()) {
-        const TRect shown = Shown();
+        const TRect shown = form.OnScreen(Shown());
         MoveWindow(window, shown.Left, shown.Top, shown.Width, shown.Height, TRUE);
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 
+#include <cmath>
+
 #include "Wide.h"
 
 #include <initializer_list>
@@ -90,4 +92,10 @@ Font MakeFont(const FontSpec &stored)
     }
     wcsncpy(font.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     return Font(CreateFontIndirectW(&font));
+}
+
+int ShrunkFontHeight(int height, double shrink)
+{
+    const long shown = std::lround(height * shrink);
+    return shown != 0 ? int(shown) : (height < 0 ? -1 : 1);
 }

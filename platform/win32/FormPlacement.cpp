@@ -63,7 +63,8 @@ void FormWindow::SetBorderStyle(TBorderStyle style)
 void FormWindow::SetBounds(int left, int top, int width, int height)
 {
     designed_ = {left, top, left + width, top + height};
-    RECT frame{left, top, left + width * scale_, top + height * scale_};
+    const TRect client = OnScreen({0, 0, width * scale_, height * scale_});
+    RECT frame{left, top, left + client.Width, top + client.Height};
     AdjustWindowRectEx(&frame, StyleOf(borderStyle_), FALSE, 0);
     SetWindowPos(Window(), nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
         SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -83,8 +84,9 @@ void FormWindow::Place()
     const RECT area = monitor.rcMonitor;
     const RECT work = monitor.rcWork;
     if (Centred()) {
-        ApplyScale(FittingWholeScale(DpiOf(primary) / 96.0, designed_.right - designed_.left,
-            designed_.bottom - designed_.top, work.right - work.left, work.bottom - work.top));
+        const double scale = WindowScale(DpiOf(primary) / 96.0, designed_.right - designed_.left,
+            designed_.bottom - designed_.top, work.right - work.left, work.bottom - work.top);
+        ApplyScale(scale < 1 ? 1 : int(scale), scale < 1 ? scale : 1);
     }
     RECT frame;
     GetWindowRect(Window(), &frame);
@@ -107,17 +109,18 @@ void FormWindow::Place()
 }
 
 // Child windows and the font follow the scale; the window takes its new size when placed.
-void FormWindow::ApplyScale(int scale)
+void FormWindow::ApplyScale(int scale, double shrink)
 {
-    if (scale == scale_)
+    if (scale == scale_ && shrink == shrink_)
         return;
     scale_ = scale;
+    shrink_ = shrink;
     SetFont(fontSpec_);
     SetBounds(designed_.left, designed_.top, designed_.right - designed_.left, designed_.bottom - designed_.top);
     for (const auto &control : form_->Controls()) {
         const TControl::Impl &impl = control->Toolkit();
         if (const HWND child = impl.Window()) {
-            const TRect shown = impl.Shown();
+            const TRect shown = OnScreen(impl.Shown());
             MoveWindow(child, shown.Left, shown.Top, shown.Width, shown.Height, FALSE);
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
         }

@@ -4,8 +4,6 @@
 #include "Fonts.h"
 #include "Win32Control.h"
 
-#include <windowsx.h>
-
 namespace {
 
 const UINT RunPendingMessage = WM_APP + 1;
@@ -37,6 +35,8 @@ void FormWindow::SetFont(const FontSpec &stored)
     fontSpec_ = stored;
     FontSpec shown = stored;
     shown.height *= scale_;
+    if (shrink_ < 1)
+        shown.height = ShrunkFontHeight(shown.height, shrink_);
     font_ = MakeFont(shown);
 }
 
@@ -46,14 +46,6 @@ bool FormWindow::CloseQuery()
     if (form_->OnCloseQuery)
         form_->OnCloseQuery(canClose);
     return canClose;
-}
-
-void FormWindow::Invalidate(const TRect &rect) const
-{
-    if (rect.IsEmpty())
-        return;
-    const RECT area{rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_, rect.Bottom() * scale_};
-    InvalidateRect(Window(), &area, FALSE);
 }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -123,21 +115,29 @@ void FormWindow::OnPaint()
     const TRect clip = Intersected({paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
                                        paint.rcPaint.bottom - paint.rcPaint.top},
         {0, 0, client.right, client.bottom});
-    if (!clip.IsEmpty() && buffer_.Resize(client.right, client.bottom)) {
-        const HDC buffer = buffer_.DC();
-        SelectClipRgn(buffer, nullptr);
-        IntersectClipRect(buffer, clip.Left, clip.Top, clip.Right(), clip.Bottom());
-        Fill(buffer_.Pixels(), clip, PixelOf(color_));
-        PaintTarget target{buffer_, clip, color_, scale_};
-        for (const auto &control : form_->Controls()) {
-            TControl::Impl &impl = control->Toolkit();
-            if (!impl.Window() && !Intersected(impl.Shown(), clip).IsEmpty())
-                impl.Paint(target);
-        }
-        GdiFlush();
-        BitBlt(dc, clip.Left, clip.Top, clip.Width, clip.Height, buffer, clip.Left, clip.Top, SRCCOPY);
+    if (shrink_ < 1) {
+        PaintShrunk(dc, client);
+    } else if (!clip.IsEmpty() && buffer_.Resize(client.right, client.bottom)) {
+        PaintControls(clip);
+        BitBlt(dc, clip.Left, clip.Top, clip.Width, clip.Height, buffer_.DC(), clip.Left, clip.Top, SRCCOPY);
     }
     EndPaint(Window(), &paint);
+}
+
+// Into the paint buffer, at the window's whole scale.
+void FormWindow::PaintControls(const TRect &clip)
+{
+    const HDC buffer = buffer_.DC();
+    SelectClipRgn(buffer, nullptr);
+    IntersectClipRect(buffer, clip.Left, clip.Top, clip.Right(), clip.Bottom());
+    Fill(buffer_.Pixels(), clip, PixelOf(color_));
+    PaintTarget target{buffer_, clip, color_, scale_};
+    for (const auto &control : form_->Controls()) {
+        TControl::Impl &impl = control->Toolkit();
+        if (!impl.Window() && !Intersected(impl.Shown(), clip).IsEmpty())
+            impl.Paint(target);
+    }
+    GdiFlush();
 }
 
 void FormWindow::OnActivate(WPARAM state)
@@ -227,12 +227,6 @@ void FormWindow::OnRunPending()
     const std::function<void()> handler = pending_.front();
     pending_.pop_front();
     RunHandler(handler);
-}
-
-// A point of the client area in the layout's pixels.
-POINT FormWindow::LayoutPoint(LPARAM position) const
-{
-    return {GET_X_LPARAM(position) / scale_, GET_Y_LPARAM(position) / scale_};
 }
 
 TControl::Impl *FormWindow::ControlAt(POINT point) const

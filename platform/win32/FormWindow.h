@@ -31,9 +31,12 @@ public:
     void SetFont(const FontSpec &stored);
     // The form's font at the window's scale, for its child windows.
     HFONT ControlFont() const { return font_.Get(); }
-    // Device pixels per layout pixel, each way: the desktop's scale in whole pixels, for a
-    // centred window where it fits the work area; else 1.
+    // Device pixels per layout pixel, each way, in the paint buffer: the desktop's scale in
+    // whole pixels, for a centred window where it fits the work area; else 1.
     int Scale() const { return scale_; }
+    // Where a rectangle of the paint buffer shows in the client area: the same, unless the
+    // window is shrunk to fit a work area too small for it even at scale 1.
+    TRect OnScreen(const TRect &painted) const;
     void SetBounds(int left, int top, int width, int height);
     void SetPosition(TPosition position) { position_ = position; }
     void SetWindowState(TWindowState state) { windowState_ = state; }
@@ -55,9 +58,11 @@ public:
 
 private:
     static DWORD StyleOf(TBorderStyle border);
-    void ApplyScale(int scale);
+    void ApplyScale(int scale, double shrink);
     POINT LayoutPoint(LPARAM position) const;
     void OnPaint();
+    void PaintControls(const TRect &clip);
+    void PaintShrunk(HDC dc, const RECT &client);
     void OnActivate(WPARAM state);
     void OnMouseDown(LPARAM position);
     void OnMouseUp(LPARAM position);
@@ -78,6 +83,7 @@ private:
     FontSpec fontSpec_;
     Font font_;
     int scale_ = 1;
+    double shrink_ = 1; // below 1: the paint buffer at scale 1, shown smaller
     TBorderStyle borderStyle_ = bsSizeable;
     TPosition position_ = poDesigned;
     TWindowState windowState_ = wsNormal;
