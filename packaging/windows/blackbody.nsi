@@ -14,6 +14,9 @@ Unicode true
 ; and registry without redirection (and runs under a 64-bit wine alone).
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; The files get the time they are installed, not that of the build's copies: the same
+; files then make the same installer.
+SetDateSave off
 ManifestDPIAware true
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\blackbody"
