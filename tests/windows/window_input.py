@@ -104,7 +104,8 @@ def plot_session(results, desk, prefix, runner, path, reference, out_dir):
         check(slider_after("Home", home) == home, "Home again shows another slider")
         right = slider_after(UP_50["Right"])
         moved_right = thumb(right, end, end_thumb)
-        check(moved_right > centre_of(home_thumb), f"Right moved the thumb from {centre_of(home_thumb)} to {moved_right}")
+        check(moved_right > centre_of(home_thumb),
+              f"Right moved the thumb from {centre_of(home_thumb)} to {moved_right}")
         for up, down in zip(UP_50, DOWN_50):
             check(slider_after(DOWN_50[down], home) == home,
                   f"{down} by 50 K from 350 K does not show Home's slider")

@@ -19,8 +19,8 @@ def start(desk, prefix, runner, program):
     stderr_path = os.path.join(desk.tmp, f"program-{os.path.basename(program)}.err")
     with open(stderr_path, "wb") as err:
         process = subprocess.Popen([os.path.abspath(p) for p in (runner, prefix, program)],
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err, env=desk.env, cwd=desk.tmp,
-                                   preexec_fn=dies_with_parent(signal.SIGKILL))
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err, env=desk.env,
+                                   cwd=desk.tmp, preexec_fn=dies_with_parent(signal.SIGKILL))
     return Program(process, stderr_path)
 
 
