@@ -11,6 +11,7 @@ import os
 
 from harness import Failure, check
 from main_window import PLOT_BELOW_CONTROLS, WINDOW_RGB, scaled
+from screenshots import blown_up
 
 HEADER = """\
 # The plot of blackbody's main window after Start at 1500 K, where no control stands on it,
@@ -67,15 +68,6 @@ def read(path):
     return rect, [bytes(row) for row in rows]
 
 
-def scaled_rows(rows, n):
-    """The rows at n x n device pixels a pixel."""
-    out = []
-    for row in rows:
-        wide = b"".join(row[i:i + 3] * n for i in range(0, len(row), 3))
-        out.extend([wide] * n)
-    return out
-
-
 def save_ppm(path, rows):
     with open(path, "wb") as f:
         f.write(b"P6\n%d %d\n255\n" % (len(rows[0]) // 3, len(rows)))
@@ -89,7 +81,7 @@ def compare(shot, window, reference, scale, out_dir, name):
     pixels red on grey) to out_dir and says how many differ and where the first do."""
     rect, rows = reference
     x, y, width, height = scaled(rect, scale)
-    wanted = scaled_rows(rows, scale)
+    wanted = blown_up(rows, scale)
     got = shot.crop(window[0] + x, window[1] + y, width, height)
     bad = [(x + i // 3, y + dy) for dy, (row, theirs) in enumerate(zip(got, wanted)) if row != theirs
            for i in range(0, len(row), 3) if row[i:i + 3] != theirs[i:i + 3]]
