@@ -13,8 +13,8 @@ import time
 
 import plot_reference
 from harness import Failure, check, check_exit_status, run, wait_for
-from main_window import (CLOSE_BOX, CURVE_COLOURS, PLOT_BELOW_CONTROLS, RESET, SLIDER, START, TITLE, centre,
-                         on_screen)
+from main_window import (CLOSE_BOX, CURVE_COLOURS, PLOT_BELOW_CONTROLS, RESET, SIZE, SLIDER, START, TITLE,
+                         centre, on_screen)
 from screenshots import settled_screenshot
 from wine_session import started, start, wine, wine_desktop
 
@@ -152,13 +152,15 @@ def error_box(results, desk, prefix, runner, path, texts):
     program = start(desk, prefix, runner, path)
 
     def box_comes_up():
-        def box():
+        def shown():
             check(program.running(), f"the program ended ({program.process.returncode}): {program.stderr()}")
             windows = desk.windows()
             return windows if TITLE in windows else None
-        windows = wait_for(box, 90, "a window of the program")
-        check(len(windows) == 1, f"more windows than the box: {windows}")
-        wait_for(lambda: desk.active_window() == windows[TITLE].id, 10, "the box to be active")
+        box = wait_for(shown, 90, "a window of the program")[TITLE]
+        # Wine names every window of the program by its title: the box is the only one.
+        managed = desk.root_window_ids("_NET_CLIENT_LIST")
+        check(managed == [box.id] and (box.width, box.height) != SIZE, f"other windows than the box {box}: {managed}")
+        wait_for(lambda: desk.active_window() == box.id, 10, "the box to be active")
     results.case("a message box comes up instead of the windows", box_comes_up, required=True)
 
     def says_what():
