@@ -70,6 +70,15 @@ def settled_screenshot(desk, timeout=10, region=None, what="the screen to finish
     return wait_for(settled, timeout, what, interval=0.1)
 
 
+def blown_up(rows, n):
+    """Rows of RGB bytes (as Screenshot.crop gives them), each pixel made n x n."""
+    out = []
+    for row in rows:
+        wide = b"".join(row[i:i + 3] * n for i in range(0, len(row), 3))
+        out.extend([wide] * n)
+    return out
+
+
 def dark_pixels(rows, below):
     """How many pixels of rows (as Screenshot.crop gives them) have no channel as bright as
     below: text, mostly."""

@@ -10,7 +10,7 @@ from captures import capture, start_and_shoot, start_xsettings, xsettings_config
 from desktop import Desktop
 from harness import check, program_path, run, wait_for
 from main_window import BLUE, MAIN, PLOT_BELOW_CONTROLS, SIZE, TEMPERATURE_READOUT, scaled
-from screenshots import check_same_pixels, dark_pixels, settled_screenshot
+from screenshots import blown_up, check_same_pixels, dark_pixels, settled_screenshot
 from window_checks import centred, wait_main_active
 
 # name, screen width and height, Xft.dpi, XSETTINGS Xft/DPI, environment, expected scale
@@ -32,15 +32,6 @@ SCALES = [
 
 def scaled_size(n):
     return (SIZE[0] * n, SIZE[1] * n)
-
-
-def blown_up(rows, n):
-    """Rows of RGB bytes, each pixel made n x n."""
-    out = []
-    for row in rows:
-        wide = b"".join(row[i:i + 3] * n for i in range(0, len(row), 3))
-        out.extend([wide] * n)
-    return out
 
 
 def scale_cases(results, path):

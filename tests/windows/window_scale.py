@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+# blackbody.exe under wine at 192 dpi (LogPixels of the test's own wine prefix), on a
+# 1920x1440 desktop with openbox: the main window at 2x, 1600x1200, centred; Start at 1500 K
+# draws the plot of the Linux build at 1x (tests/plot-1500K.txt) with every pixel a 2x2
+# block; the close box ends the program with 0.
+# Usage: window_scale.py PREFIX RUNNER blackbody.exe plot-1500K.txt OUTPUT-DIRECTORY
+import os
+import sys
+
+import plot_reference
+from harness import check, check_exit_status, run
+from main_window import CLOSE_BOX, PLOT_BELOW_CONTROLS, SIZE, START, centre, on_screen, scaled
+from screenshots import settled_screenshot
+from wine_session import started, wine, wine_desktop
+
+SCALE = 2
+
+
+def body(results):
+    check(len(sys.argv) == 6, "usage: window_scale.py PREFIX RUNNER blackbody.exe plot-1500K.txt OUTPUT-DIRECTORY")
+    prefix, runner, path, reference_path, out_dir = sys.argv[1:]
+    reference = plot_reference.read(reference_path)
+    os.makedirs(out_dir, exist_ok=True)
+    size = (SIZE[0] * SCALE, SIZE[1] * SCALE)
+    with wine_desktop(prefix, width=1920, height=1440) as desk:
+        # What Windows' display settings write for 200 %; read by wine when a program starts.
+        results.step("192 dpi in the prefix", lambda: wine(desk, prefix, runner, "reg", "add",
+                                                            r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
+                                                            "/t", "REG_DWORD", "/d", str(96 * SCALE), "/f"))
+        program, main = results.step("start", lambda: started(desk, prefix, runner, path, size))
+
+        def centred():
+            middle = ((desk.width - size[0]) // 2, (desk.height - size[1]) // 2)
+            check((main.x, main.y) == middle, f"main window at {(main.x, main.y)}, expected {middle}")
+        results.case("the main window is 1600x1200 and centred", centred)
+
+        def plot_at_2x():
+            plot = on_screen(main, scaled(PLOT_BELOW_CONTROLS, SCALE))
+            desk.move_pointer_away()
+            empty = settled_screenshot(desk, region=plot).crop(*plot)
+            desk.click(*centre(main, scaled(START, SCALE)))
+            desk.move_pointer_away()
+            shot = settled_screenshot(desk, region=plot, changed_from=empty)
+            plot_reference.compare(shot, (main.x, main.y), reference, SCALE, out_dir, "windows-2x-1500K")
+            desk.run(["import", "-window", "root", "-crop", f"{size[0]}x{size[1]}+{main.x}+{main.y}", "+repage",
+                      os.path.join(out_dir, "win32-2x.png")])
+        results.case("Start at 1500 K draws the plot of the Linux build, each pixel 2x2", plot_at_2x)
+
+        def close_box():
+            desk.click(*centre(main, scaled(CLOSE_BOX, SCALE)))
+            check_exit_status(program.wait(30), 0)
+        results.case("the close box at 2x ends the program with 0", close_box)
+
+
+run(body)
