@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-# blackbody.exe under wine at 192 dpi (LogPixels of the test's own wine prefix), on a
-# 1920x1440 desktop with openbox: the main window at 2x, 1600x1200, centred; Start at 1500 K
-# draws the plot of the Linux build at 1x (tests/plot-1500K.txt) with every pixel a 2x2
-# block; the close box ends the program with 0.
+# blackbody.exe under wine on desktops with openbox, in the test's own wine prefix.
+# At 96 dpi on a 640x400 screen, too small for the window even at 1x: the main window
+# shrunk to fit (533x400), centred, and its controls where it shows them: Start draws a
+# curve, the close box ends the program with 0.
+# At 192 dpi (LogPixels of the prefix) on a 1920x1440 desktop: the main window at 2x,
+# 1600x1200, centred; Start at 1500 K draws the plot of the Linux build at 1x
+# (tests/plot-1500K.txt) with every pixel a 2x2 block; the close box ends the program with 0.
 # Usage: window_scale.py PREFIX RUNNER blackbody.exe plot-1500K.txt OUTPUT-DIRECTORY
 import os
 import sys
@@ -15,6 +18,43 @@ from screenshots import settled_screenshot
 from wine_session import started, wine, wine_desktop
 
 SCALE = 2
+SMALL_SCREEN = (640, 400)
+
+
+def bluish(rows):
+    """Pixels of a curve's blue, or a blend of it with the window's grey."""
+    return sum(1 for row in rows for i in range(0, len(row), 3) if row[i + 2] > row[i] + 40)
+
+
+def shrunk(results, prefix, runner, path, out_dir):
+    f = min(SMALL_SCREEN[0] / SIZE[0], SMALL_SCREEN[1] / SIZE[1])
+    size = scaled((0, 0) + SIZE, f)[2:]
+    with wine_desktop(prefix, width=SMALL_SCREEN[0], height=SMALL_SCREEN[1]) as desk:
+        program, main = results.step("start on a 640x400 screen",
+                                     lambda: started(desk, prefix, runner, path, size))
+
+        def centred():
+            middle = ((desk.width - size[0]) // 2, (desk.height - size[1]) // 2)
+            check((main.x, main.y) == middle, f"main window at {(main.x, main.y)}, expected {middle}")
+        results.case(f"on a 640x400 screen the main window is shrunk to {size[0]}x{size[1]}, centred", centred)
+
+        def start_draws():
+            plot = on_screen(main, scaled(PLOT_BELOW_CONTROLS, f))
+            desk.move_pointer_away()
+            empty = settled_screenshot(desk, region=plot).crop(*plot)
+            check(bluish(empty) == 0, f"{bluish(empty)} blue pixels in the plot before Start")
+            desk.click(*centre(main, scaled(START, f)))
+            desk.move_pointer_away()
+            drawn = settled_screenshot(desk, region=plot, changed_from=empty).crop(*plot)
+            check(bluish(drawn) > 300, f"only {bluish(drawn)} blue pixels in the plot after Start")
+            desk.run(["import", "-window", "root", "-crop", f"{size[0]}x{size[1]}+{main.x}+{main.y}", "+repage",
+                      os.path.join(out_dir, "win32-shrunk.png")])
+        results.case("a click on Start where the shrunk window shows it draws the curve", start_draws)
+
+        def close_box():
+            desk.click(*centre(main, scaled(CLOSE_BOX, f)))
+            check_exit_status(program.wait(30), 0)
+        results.case("the close box of the shrunk window ends the program with 0", close_box)
 
 
 def body(results):
@@ -22,6 +62,7 @@ def body(results):
     prefix, runner, path, reference_path, out_dir = sys.argv[1:]
     reference = plot_reference.read(reference_path)
     os.makedirs(out_dir, exist_ok=True)
+    shrunk(results, prefix, runner, path, out_dir)
     size = (SIZE[0] * SCALE, SIZE[1] * SCALE)
     with wine_desktop(prefix, width=1920, height=1440) as desk:
         # What Windows' display settings write for 200 %; read by wine when a program starts.
