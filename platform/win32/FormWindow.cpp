@@ -185,7 +185,14 @@ bool FormWindow::OnSetCursor()
 
 void FormWindow::OnChildNotification(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    const HWND child = reinterpret_cast<HWND>(lParam);
+    HWND child = reinterpret_cast<HWND>(lParam);
+    // Enter: the dialog manager (IsDialogMessage in the message loop) asks for the default
+    // button, IDOK, which the form has none of; as in Windows' dialogs, the button with the
+    // focus is pressed.
+    if (!child && message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        child = GetFocus();
+        wParam = MAKEWPARAM(0, BN_CLICKED);
+    }
     for (const auto &control : form_->Controls()) {
         if (child && control->Toolkit().Window() == child) {
             control->Toolkit().Notified(message, wParam);

@@ -136,6 +136,15 @@ def plot_session(results, desk, prefix, runner, path, reference, out_dir):
                  colour_cycle)
     results.case("Reset wipes all curves", lambda: reset("the empty plot after six curves"))
 
+    def button_keys():
+        # Reset has the focus from its click; the tab order is Start, Reset, the slider.
+        press("shift+Tab Return")
+        drawn = plot_now(empty)
+        press("Tab space")
+        wait_for(lambda: plot_now() == empty, 10, "Space on Reset to wipe the curve")
+        check(drawn != empty, "Enter on Start drew nothing")
+    results.case("Enter on the focused Start draws a curve, Space on the focused Reset wipes it", button_keys)
+
     def close_box():
         desk.click(*centre(main, CLOSE_BOX))
         check_exit_status(program.wait(30), 0)
