@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <objbase.h>
 #include <unistd.h>
 
 TApplication *Application = nullptr;
@@ -86,6 +87,8 @@ TApplication::~TApplication()
     for (auto it = forms_.rbegin(); it != forms_.rend(); ++it)
         delete *it;
     forms_.clear();
+    if (toolkit_)
+        CoUninitialize();
     toolkit_.reset();
     if (Application == this) {
         Application = nullptr;
@@ -98,6 +101,9 @@ void TApplication::Initialize()
     if (toolkit_)
         return;
     ChooseDpiAwareness();
+    // The accessible objects that screen readers ask for are COM objects of this thread.
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
+        ExitCannotStart("COM cannot be initialised");
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls))
         ExitCannotStart("the common controls cannot be initialised");

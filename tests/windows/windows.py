@@ -6,43 +6,14 @@
 # backdrop leaves the main window in front; the close box ends the program with status 0.
 # Usage: windows.py PREFIX RUNNER PROGRAM.exe (RUNNER: scripts/wine.sh, run as RUNNER PREFIX
 # PROGRAM; PREFIX is the test's own, made at its first run and its wine server ended after).
-import os
-import signal
-import subprocess
 import sys
 import types
 
 import main_window
-from desktop import Desktop, Program
-from harness import Failure, check, check_exit_status, run, wait_for
+from desktop import Desktop
+from harness import check, check_exit_status, run, wait_for
 from main_window import BLACK, centre, curve_pixels
-from processes import dies_with_parent
-
-
-def start(desk, prefix, runner, program):
-    stderr_path = os.path.join(desk.tmp, "program.err")
-    with open(stderr_path, "wb") as err:
-        process = subprocess.Popen([runner, prefix, program], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                   stderr=err, env=desk.env, cwd=desk.tmp,
-                                   preexec_fn=dies_with_parent(signal.SIGKILL))
-    return Program(process, stderr_path)
-
-
-def windows(desk, program):
-    """The backdrop and the main window, by their sizes, once both are shown; with the
-    stacking from the bottom up."""
-    def shown():
-        check(program.running(), f"the program ended (status {program.process.returncode}): {program.stderr()}")
-        found = {}
-        for wid in desk.stacking():
-            geometry = desk.geometry(wid)
-            if geometry and geometry[4]:
-                size = geometry[2:4]
-                found["main" if size == main_window.SIZE else "backdrop" if size == (desk.width, desk.height)
-                      else hex(wid)] = (wid,) + geometry[:2]
-        return found if "main" in found and "backdrop" in found else None
-    # A new prefix takes wine half a minute on a busy machine.
-    return wait_for(shown, 90, "the backdrop and the main window", interval=0.2)
+from wine_program import end_wine, start, windows
 
 
 def body(results):
@@ -93,8 +64,7 @@ def body(results):
                 check_exit_status(program.wait(30), 0)
             results.case("the close box ends the program with 0", close_box)
         finally:
-            subprocess.run(["wineserver", "-k"], env=dict(desk.env, WINEPREFIX=os.path.realpath(prefix)),
-                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            end_wine(desk, prefix)
 
 
 run(body)
