@@ -193,8 +193,11 @@ int Act(const wchar_t *window, const wchar_t *child)
         return 3;
     const HRESULT result = object->accDoDefaultAction(Child(std::wcstol(child, nullptr, 10)));
     object->Release();
-    // An action that ends the program may end it before its answer comes back.
-    if (result == HRESULT_FROM_WIN32(RPC_S_CALL_FAILED) || result == RPC_E_DISCONNECTED)
+    // An action that ends the program may end it before its answer comes back: the call
+    // fails in COM's or RPC's own terms.
+    const bool rpc = HRESULT_FACILITY(result) == FACILITY_WIN32 && HRESULT_CODE(result) >= RPC_S_INVALID_STRING_BINDING
+        && HRESULT_CODE(result) <= RPC_X_BAD_STUB_DATA;
+    if (FAILED(result) && (HRESULT_FACILITY(result) == FACILITY_RPC || rpc))
         return 5;
     if (FAILED(result))
         std::fprintf(stderr, "accDoDefaultAction: 0x%08lx\n", static_cast<unsigned long>(result));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 # blackbody.exe as a screen reader finds it through MSAA under wine, in Czech settings: the
-# main window by the program's title; the slider "Teplota" reading 1500; the readouts and
+# main window by the program's title; the slider "Teplota" (reading 1500 where the system's
+# trackbar object gives its value: wine's gives none); the readouts and
 # the plot, which the window paints itself, as children with their names, descriptions and
 # places; after a real click on Start, the results and the curve count, and the change
 # events a screen reader hears; the slider moved by a key; the close box "Zavřít" a button
@@ -16,7 +17,7 @@ import types
 
 import main_window
 from desktop import Desktop
-from harness import Failure, check, check_exit_status, run, wait_for
+from harness import check, check_exit_status, run, wait_for
 from main_window import TITLE, centre, on_screen
 from processes import dies_with_parent
 from wine_program import end_wine, start, windows
@@ -24,7 +25,7 @@ from wine_program import end_wine, start, windows
 CZECH = {"LANG": "cs_CZ.UTF-8", "LC_ALL": "cs_CZ.UTF-8"}
 # oleacc's roles and events.
 CLIENT, GRAPHIC, STATIC_TEXT, PUSH_BUTTON, SLIDER = 10, 40, 41, 43, 51
-NAME_CHANGE, DESCRIPTION_CHANGE, VALUE_CHANGE = 0x800C, 0x800D, 0x800E
+DESCRIPTION_CHANGE, VALUE_CHANGE = 0x800D, 0x800E
 PEAK, EMITTANCE, PLOT = "Vlnová délka maxima", "Celková intenzita vyzařování", "Graf spektra černého tělesa"
 FIELDS = ("window", "path", "role", "name", "description", "value", "x", "y", "width", "height", "state", "action")
 
@@ -101,6 +102,14 @@ def more_than(rows, name, number):
     return rows if words and words[0].isdigit() and int(words[0]) > number else None
 
 
+def focused_child(rows):
+    return next((r.name for r in rows[1:] if int(r.state) & FOCUSED), None)
+
+
+def changed(value, before):
+    return value if value != before else None
+
+
 def events(path):
     with open(path, encoding="utf-8") as f:
         return [line.rstrip("\n").split("\t") for line in f if not line.startswith("ready")]
@@ -138,6 +147,8 @@ def body(results):
 
             def slider():
                 row = child(rows, "Teplota")
+                # wine's standard objects call every child window a client area.
+                check(int(row.role) in (SLIDER, CLIENT), f"the slider's role {row.role}")
                 check(row.value in ("1500", ""), f"the slider reads {row.value!r}, not 1500")
                 if not row.value:
                     print("NOTE: the trackbar's standard object gives no value here (wine's oleacc)")
@@ -175,14 +186,23 @@ def body(results):
             results.case("the changes were told as description and value events", changes_heard)
 
             def key_on_slider():
-                # Tab to the slider: the focus shows in its object's state.
+                # Tab to the slider: the focus shows in the objects' states. Each Tab is
+                # waited for, or a second one could pass the slider by.
+                focused = focused_child(client.tree())
                 for _ in range(4):
-                    if int(child(client.tree(), "Teplota").state) & FOCUSED:
+                    if focused == "Teplota":
                         break
                     desk.key("Tab")
-                check(int(child(client.tree(), "Teplota").state) & FOCUSED, "Tab never reached the slider")
+                    before = focused
+                    focused = wait_for(lambda: changed(focused_child(client.tree()), before), 30,
+                                       f"the focus to leave {before!r} on Tab")
+                check(focused == "Teplota", f"Tab never reached the slider (last at {focused!r})")
                 desk.key("Right")
-                row = child(client.tree(), "Teplota")
+
+                def slider_moved():
+                    row = child(client.tree(), "Teplota")
+                    return row if row.value != "1500" else None
+                row = wait_for(slider_moved, 30, "the slider to move")
                 check(row.value in ("1501", ""), f"the slider reads {row.value!r}, not 1501")
                 desk.click(*centre(window, main_window.START))
                 now = wait_for(lambda: more_than(client.tree(), EMITTANCE, 287044), 30, "a larger emittance")
