@@ -11,6 +11,7 @@
 #include <commctrl.h>
 #include <cstdio>
 #include <exception>
+#include <objbase.h>
 #include <unistd.h>
 
 namespace {
@@ -69,10 +70,14 @@ const std::wstring &ApplicationTitle()
 struct TApplication::Toolkit
 {
     bool started = false;
+    bool com = false; // COM started here, to be ended here
 };
 
 void TApplication::ToolkitDeleter::operator()(Toolkit *toolkit) const
 {
+    // COM, started for the screen readers' objects (FormAccessibility.h), ends with the toolkit.
+    if (toolkit && toolkit->com)
+        CoUninitialize();
     delete toolkit;
 }
 
@@ -81,10 +86,13 @@ void TApplication::Initialize()
     if (toolkit_)
         return;
     ChooseDpiAwareness();
+    // The accessible objects that screen readers ask for are COM objects of this thread;
+    // without COM the program runs on, unheard by them.
+    const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     if (!InitCommonControlsEx(&controls))
         ExitCannotStart("the common controls cannot be initialised");
-    toolkit_.reset(new Toolkit{true});
+    toolkit_.reset(new Toolkit{true, com});
 }
 
 void TApplication::AddForm(TForm *form)

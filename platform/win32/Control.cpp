@@ -14,6 +14,12 @@ TRect TControl::Impl::Shown() const
     return {bounds.Left * n, bounds.Top * n, bounds.Width * n, bounds.Height * n};
 }
 
+void TControl::Impl::Described() const
+{
+    if (HWND window = Window())
+        AnnotateWindow(window, accessibleName, accessibleDescription);
+}
+
 void TControl::Impl::SetBounds(const TRect &place)
 {
     if (place == bounds)
@@ -53,13 +59,21 @@ int TControl::Height() const
 
 void TControl::SetAccessibleName(const std::string &name)
 {
+    if (name == impl_->accessibleName)
+        return;
     impl_->accessibleName = name;
     impl_->Named();
+    impl_->Described();
+    impl_->form.Accessibility().NameChanged(*impl_);
 }
 
 void TControl::SetAccessibleDescription(const std::string &description)
 {
+    if (description == impl_->accessibleDescription)
+        return;
     impl_->accessibleDescription = description;
+    impl_->Described();
+    impl_->form.Accessibility().DescriptionChanged(*impl_);
 }
 
 std::string TControl::AccessibleName() const

@@ -63,7 +63,10 @@ bool TForm::Centred() const
     return impl_->Centred();
 }
 
-void TForm::SetAccessibleName(const std::string &) { }
+void TForm::SetAccessibleName(const std::string &name)
+{
+    impl_->Accessibility().SetName(name);
+}
 
 void TForm::Show()
 {

@@ -83,6 +83,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO *>(lParam));
         return 0;
+    case WM_GETOBJECT:
+        return accessibility_.Answer(wParam, lParam);
     case WM_CLOSE:
         OnClose();
         return 0;

@@ -7,6 +7,7 @@
 #include "BaseWindow.h"
 #include "Colors.h"
 #include "Form.h"
+#include "FormAccessibility.h"
 #include "FormStyle.h"
 #include "GdiObject.h"
 #include "PaintBuffer.h"
@@ -55,6 +56,9 @@ public:
     void SetFirstFocus(HWND control) { focus_ = control; }
 
     TForm &Form() const { return *form_; }
+    FormAccessibility &Accessibility() { return accessibility_; }
+    // A click on a painted control, run after the caller (a screen reader's request) returns.
+    void ClickLater(TControl::Impl &control);
 
 private:
     static DWORD StyleOf(TBorderStyle border);
@@ -93,6 +97,7 @@ private:
     TControl::Impl *pressed_ = nullptr; // under the mouse button since it went down
     HWND focus_ = nullptr;              // the child window that had the focus last
     std::deque<std::function<void()>> pending_;
+    FormAccessibility accessibility_{*this};
 };
 
 struct TForm::Impl : FormWindow

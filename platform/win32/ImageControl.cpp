@@ -6,6 +6,7 @@
 #include "RasterCanvas.h"
 
 #include <algorithm>
+#include <oleacc.h>
 
 ImageControl::~ImageControl() = default;
 
@@ -70,6 +71,12 @@ void ImageControl::Paint(PaintTarget &target)
                 row[x] = pixel;
         }
     }
+}
+
+// An image that does something when clicked is a button to a screen reader.
+long ImageControl::AccessibleRole() const
+{
+    return Control && Control->OnClick ? ROLE_SYSTEM_PUSHBUTTON : ROLE_SYSTEM_GRAPHIC;
 }
 
 void ImageControl::Clicked()

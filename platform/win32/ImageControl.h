@@ -26,6 +26,7 @@ public:
     void Paint(PaintTarget &target) override;
     void Clicked() override;
     bool HandCursor() const override { return handCursor_; }
+    long AccessibleRole() const override;
 
     TImage *Control = nullptr; // whose handler a click runs
 

@@ -4,7 +4,13 @@
 #include "Fonts.h"
 #include "Wide.h"
 
+#include <oleacc.h>
 #include <vector>
+
+long LabelControl::AccessibleRole() const
+{
+    return ROLE_SYSTEM_STATICTEXT;
+}
 
 void LabelControl::SetCaption(const std::string &caption)
 {

@@ -25,6 +25,7 @@ public:
     void SetLeft(int left);
 
     void Paint(PaintTarget &target) override;
+    long AccessibleRole() const override;
 
 private:
     void AutoSize();

@@ -33,11 +33,16 @@ struct TControl::Impl
     virtual void Notified(UINT, WPARAM) { }
     // A child window whose text shows nowhere carries the name for screen readers.
     virtual void Named() { }
+    // What a painted control is to a screen reader (an oleacc ROLE_SYSTEM_ value); 0 for
+    // child windows, which their own objects describe, and controls only seen.
+    virtual long AccessibleRole() const { return 0; }
 
     // Its place in the window's device pixels, at the window's scale.
     TRect Shown() const;
     // The form repaints the control's place.
     void Invalidate() const;
+    // A child window carries its name and description for its own accessible object.
+    void Described() const;
     // Moves the control (and its window) to a new place on the form, in the layout's pixels.
     void SetBounds(const TRect &place);
 
