@@ -9,7 +9,10 @@ set -euo pipefail
 prefix=$(realpath -m "$1")
 shift
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
-# Tests run in parallel: one of them makes the prefix, the others wait for it.
+# Tests run in parallel: one of them makes the prefix, the others wait for it. wineboot
+# returns while what it started still registers the system's COM classes; a program that
+# uses COM before they are done (a screen reader's objects) can wait for ever, so the
+# prefix counts as made once its wine server has nothing left to run.
 mkdir -p "$(dirname "$prefix")"
-flock "$prefix.lock" bash -c '[ -f "$WINEPREFIX/system.reg" ] || wineboot -i >/dev/null 2>&1'
+flock "$prefix.lock" bash -c '[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i && wineserver -w; } >/dev/null 2>&1'
 exec wine "$@"
