@@ -26,6 +26,27 @@ def bluish(rows):
     return sum(1 for row in rows for i in range(0, len(row), 3) if row[i + 2] > row[i] + 40)
 
 
+def start_clicked(desk, main, f, picture):
+    """Start clicked where the window at scale f shows it: the plot before and the
+    screenshot after, the window saved as picture."""
+    plot = on_screen(main, scaled(PLOT_BELOW_CONTROLS, f))
+    desk.move_pointer_away()
+    empty = settled_screenshot(desk, region=plot).crop(*plot)
+    desk.click(*centre(main, scaled(START, f)))
+    desk.move_pointer_away()
+    shot = settled_screenshot(desk, region=plot, changed_from=empty)
+    width, height = scaled((0, 0) + SIZE, f)[2:]
+    desk.run(["import", "-window", "root", "-crop", f"{width}x{height}+{main.x}+{main.y}", "+repage", picture])
+    return empty, shot.crop(*plot), shot
+
+
+def close_box_ends(results, desk, main, f, program, what):
+    def close_box():
+        desk.click(*centre(main, scaled(CLOSE_BOX, f)))
+        check_exit_status(program.wait(30), 0)
+    results.case(f"the close box {what} ends the program with 0", close_box)
+
+
 def shrunk(results, prefix, runner, path, out_dir):
     f = min(SMALL_SCREEN[0] / SIZE[0], SMALL_SCREEN[1] / SIZE[1])
     size = scaled((0, 0) + SIZE, f)[2:]
@@ -39,22 +60,11 @@ def shrunk(results, prefix, runner, path, out_dir):
         results.case(f"on a 640x400 screen the main window is shrunk to {size[0]}x{size[1]}, centred", centred)
 
         def start_draws():
-            plot = on_screen(main, scaled(PLOT_BELOW_CONTROLS, f))
-            desk.move_pointer_away()
-            empty = settled_screenshot(desk, region=plot).crop(*plot)
+            empty, drawn, _ = start_clicked(desk, main, f, os.path.join(out_dir, "win32-shrunk.png"))
             check(bluish(empty) == 0, f"{bluish(empty)} blue pixels in the plot before Start")
-            desk.click(*centre(main, scaled(START, f)))
-            desk.move_pointer_away()
-            drawn = settled_screenshot(desk, region=plot, changed_from=empty).crop(*plot)
             check(bluish(drawn) > 300, f"only {bluish(drawn)} blue pixels in the plot after Start")
-            desk.run(["import", "-window", "root", "-crop", f"{size[0]}x{size[1]}+{main.x}+{main.y}", "+repage",
-                      os.path.join(out_dir, "win32-shrunk.png")])
         results.case("a click on Start where the shrunk window shows it draws the curve", start_draws)
-
-        def close_box():
-            desk.click(*centre(main, scaled(CLOSE_BOX, f)))
-            check_exit_status(program.wait(30), 0)
-        results.case("the close box of the shrunk window ends the program with 0", close_box)
+        close_box_ends(results, desk, main, f, program, "of the shrunk window")
 
 
 def body(results):
@@ -77,21 +87,10 @@ def body(results):
         results.case("the main window is 1600x1200 and centred", centred)
 
         def plot_at_2x():
-            plot = on_screen(main, scaled(PLOT_BELOW_CONTROLS, SCALE))
-            desk.move_pointer_away()
-            empty = settled_screenshot(desk, region=plot).crop(*plot)
-            desk.click(*centre(main, scaled(START, SCALE)))
-            desk.move_pointer_away()
-            shot = settled_screenshot(desk, region=plot, changed_from=empty)
+            shot = start_clicked(desk, main, SCALE, os.path.join(out_dir, "win32-2x.png"))[2]
             plot_reference.compare(shot, (main.x, main.y), reference, SCALE, out_dir, "windows-2x-1500K")
-            desk.run(["import", "-window", "root", "-crop", f"{size[0]}x{size[1]}+{main.x}+{main.y}", "+repage",
-                      os.path.join(out_dir, "win32-2x.png")])
         results.case("Start at 1500 K draws the plot of the Linux build, each pixel 2x2", plot_at_2x)
-
-        def close_box():
-            desk.click(*centre(main, scaled(CLOSE_BOX, SCALE)))
-            check_exit_status(program.wait(30), 0)
-        results.case("the close box at 2x ends the program with 0", close_box)
+        close_box_ends(results, desk, main, SCALE, program, "at 2x")
 
 
 run(body)
