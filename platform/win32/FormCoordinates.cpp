@@ -36,16 +36,3 @@ void FormWindow::Invalidate(const TRect &rect) const
     const RECT area{rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_, rect.Bottom() * scale_};
     InvalidateRect(Window(), &area, FALSE);
 }
-
-// The whole form painted at scale 1, then shown smaller with each pixel the average of
-// those it covers: thin lines and small text stay visible, if softer.
-void FormWindow::PaintShrunk(HDC dc, const RECT &client)
-{
-    const int width = designed_.right - designed_.left, height = designed_.bottom - designed_.top;
-    if (width <= 0 || height <= 0 || !buffer_.Resize(width, height))
-        return;
-    PaintControls({0, 0, width, height});
-    SetStretchBltMode(dc, HALFTONE);
-    SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, 0, 0, client.right, client.bottom, buffer_.DC(), 0, 0, width, height, SRCCOPY);
-}

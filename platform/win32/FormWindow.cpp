@@ -108,40 +108,6 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     return DefWindowProcW(Window(), message, wParam, lParam);
 }
 
-void FormWindow::OnPaint()
-{
-    PAINTSTRUCT paint;
-    const HDC dc = BeginPaint(Window(), &paint);
-    RECT client;
-    GetClientRect(Window(), &client);
-    const TRect clip = Intersected({paint.rcPaint.left, paint.rcPaint.top, paint.rcPaint.right - paint.rcPaint.left,
-                                       paint.rcPaint.bottom - paint.rcPaint.top},
-        {0, 0, client.right, client.bottom});
-    if (shrink_ < 1) {
-        PaintShrunk(dc, client);
-    } else if (!clip.IsEmpty() && buffer_.Resize(client.right, client.bottom)) {
-        PaintControls(clip);
-        BitBlt(dc, clip.Left, clip.Top, clip.Width, clip.Height, buffer_.DC(), clip.Left, clip.Top, SRCCOPY);
-    }
-    EndPaint(Window(), &paint);
-}
-
-// Into the paint buffer, at the window's whole scale.
-void FormWindow::PaintControls(const TRect &clip)
-{
-    const HDC buffer = buffer_.DC();
-    SelectClipRgn(buffer, nullptr);
-    IntersectClipRect(buffer, clip.Left, clip.Top, clip.Right(), clip.Bottom());
-    Fill(buffer_.Pixels(), clip, PixelOf(color_));
-    PaintTarget target{buffer_, clip, color_, scale_};
-    for (const auto &control : form_->Controls()) {
-        TControl::Impl &impl = control->Toolkit();
-        if (!impl.Window() && !Intersected(impl.Shown(), clip).IsEmpty())
-            impl.Paint(target);
-    }
-    GdiFlush();
-}
-
 void FormWindow::OnActivate(WPARAM state)
 {
     if (LOWORD(state) == WA_INACTIVE) {

@@ -65,6 +65,7 @@ private:
     void ApplyScale(int scale, double shrink);
     POINT LayoutPoint(LPARAM position) const;
     void OnPaint();
+    bool PaintsControls(const TRect &clip) const;
     void PaintControls(const TRect &clip);
     void PaintShrunk(HDC dc, const RECT &client);
     void OnActivate(WPARAM state);
