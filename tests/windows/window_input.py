@@ -152,9 +152,20 @@ def plot_session(results, desk, prefix, runner, path, reference, out_dir):
 
 
 def alt_f4(desk, prefix, runner, path):
-    program, _ = started(desk, prefix, runner, path)
-    desk.key("alt+F4")
-    check_exit_status(program.wait(30), 0)
+    program, main = started(desk, prefix, runner, path)
+    try:
+        desk.key("alt+F4")
+        try:
+            status = program.wait(30)
+        except Failure as error:
+            raise Failure(f"{error} (main window {hex(main.id)}; now active {desk.active_window()}, "
+                          f"focus {desk.input_focus()}; windows {sorted(desk.windows())})") from None
+        check_exit_status(status, 0)
+    finally:
+        # Left running, it would stand in the way of the next program's windows.
+        if program.running():
+            program.kill()
+            desk.wait_for_no_windows(timeout=30)
 
 
 def error_box(results, desk, prefix, runner, path, texts):

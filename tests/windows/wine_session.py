@@ -45,11 +45,15 @@ def windows(desk, program, size=None):
 
 def started(desk, prefix, runner, program, size=None):
     """Starts the program and waits for its windows; returns the program and the main
-    window (id, and x, y as its origin on the screen), once it is active."""
+    window (id, and x, y as its origin on the screen), once it is active and has the keys."""
     running = start(desk, prefix, runner, program)
     main = windows(desk, running, size)["main"]
     window = types.SimpleNamespace(id=main[0], x=main[1], y=main[2])
-    wait_for(lambda: desk.active_window() == window.id, 10, "the main window to be active")
+    # The window manager makes the window active and asks wine to take the focus
+    # (WM_TAKE_FOCUS); the keys reach it once the program has taken it, which on a busy
+    # machine comes later.
+    wait_for(lambda: desk.active_window() == window.id and desk.input_focus() == window.id, 30,
+             "the main window to be active and have the input focus")
     return running, window
 
 
