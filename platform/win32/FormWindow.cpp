@@ -88,6 +88,10 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         OnClose();
         return 0;
+    // Log-off and shutdown ask every window first whether they may go ahead: a request to
+    // close the form, answered by its close query.
+    case WM_QUERYENDSESSION:
+        return OnQueryEndSession();
     // Where the screen, its density or its work area change, a centred window is placed
     // again, at the scale it now fits; a maximised one the system maximises anew.
     case WM_SETTINGCHANGE:
@@ -184,6 +188,13 @@ void FormWindow::OnClose()
     ShowWindow(Window(), SW_HIDE);
     if (form_->OnClose)
         form_->OnClose();
+}
+
+LRESULT FormWindow::OnQueryEndSession()
+{
+    bool canClose = false; // a close query that fails keeps the session
+    RunHandler([&] { canClose = CloseQuery(); });
+    return canClose;
 }
 
 // Activation and mouse handlers run after the window system's event has been handled.

@@ -76,6 +76,7 @@ private:
     LRESULT OnControlColor(HDC dc);
     void OnGetMinMaxInfo(MINMAXINFO *info) const;
     void OnClose();
+    LRESULT OnQueryEndSession();
     void OnRunPending();
     void Place();
     void RunAfterwards(const std::function<void()> &handler);

@@ -3,10 +3,11 @@
 # blackbody.exe under wine driven by real keys and clicks (xdotool), on a private desktop
 # with openbox, in three runs of the program: Start at 1500 K draws the pixels of the Linux
 # build (tests/plot-1500K.txt), the slider follows its keys, the curves take the colours
-# of the cycle and Reset wipes them; Alt+F4 ends the program at once with 0; with its
-# heading picture damaged, a message box says so in Czech and Enter ends the program with 0.
+# of the cycle and Reset wipes them; Alt+F4, and log-off's question to the windows, end the
+# program at once with 0; with its heading picture damaged, a message box says so in Czech
+# and Enter ends the program with 0.
 # Usage: window_input.py PREFIX RUNNER blackbody.exe blackbody_cut_heading.exe
-#        window_texts.exe plot-1500K.txt OUTPUT-DIRECTORY
+#        window_texts.exe end_session.exe plot-1500K.txt OUTPUT-DIRECTORY
 import os
 import sys
 import time
@@ -168,6 +169,22 @@ def alt_f4(desk, prefix, runner, path):
             desk.wait_for_no_windows(timeout=30)
 
 
+def log_off(desk, prefix, runner, path, end_session):
+    """Windows asks every window whether the session may end: the main window's answer is
+    its close query, which ends the program before it answers."""
+    program, _ = started(desk, prefix, runner, path)
+    try:
+        answers = wine(desk, prefix, runner, end_session).splitlines()
+        main_size = f"{SIZE[0]}x{SIZE[1]}"
+        check(answers and answers[0] == f"{main_size} gave no answer",
+              f"the main window in front, asked first, answered or was not asked: {answers}")
+        check_exit_status(program.wait(30), 0)
+    finally:
+        if program.running():
+            program.kill()
+            desk.wait_for_no_windows(timeout=30)
+
+
 def error_box(results, desk, prefix, runner, path, texts):
     program = start(desk, prefix, runner, path)
 
@@ -201,15 +218,17 @@ def error_box(results, desk, prefix, runner, path, texts):
 
 
 def body(results):
-    check(len(sys.argv) == 8, "usage: window_input.py PREFIX RUNNER blackbody.exe blackbody_cut_heading.exe "
-                              "window_texts.exe plot-1500K.txt OUTPUT-DIRECTORY")
-    prefix, runner, path, cut_heading, texts, reference_path, out_dir = sys.argv[1:]
+    check(len(sys.argv) == 9, "usage: window_input.py PREFIX RUNNER blackbody.exe blackbody_cut_heading.exe "
+                              "window_texts.exe end_session.exe plot-1500K.txt OUTPUT-DIRECTORY")
+    prefix, runner, path, cut_heading, texts, end_session, reference_path, out_dir = sys.argv[1:]
     reference = plot_reference.read(reference_path)
     os.makedirs(out_dir, exist_ok=True)
     with wine_desktop(prefix) as desk:
         plot_session(results, desk, prefix, runner, path, reference, out_dir)
         results.case("Alt+F4 on the main window ends the program at once with 0",
                      lambda: alt_f4(desk, prefix, runner, path))
+        results.case("log-off's question to the windows ends the program at once with 0",
+                     lambda: log_off(desk, prefix, runner, path, end_session))
         error_box(results, desk, prefix, runner, cut_heading, texts)
 
 
