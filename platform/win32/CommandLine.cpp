@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 
 #include "CommandLineOutput.h"
+#include "Wide.h"
 
 #include <cstdio>
 #include <string>
@@ -12,17 +13,33 @@
 
 namespace {
 
+bool Writable(DWORD stream)
+{
+    const HANDLE handle = GetStdHandle(stream);
+    return handle && handle != INVALID_HANDLE_VALUE;
+}
+
 // A program of the windows subsystem started from a console has no standard output of
 // its own: it writes to the console it was started from, unless its output is redirected.
-void ReachConsole()
+// Started from the desktop (a shortcut, Explorer's Run) it has neither, and what it would
+// print is shown in a message box instead, as the system's own tools do.
+bool ReachConsole()
 {
-    const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (output && output != INVALID_HANDLE_VALUE)
-        return;
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
+    if (Writable(STD_OUTPUT_HANDLE))
+        return true;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS))
+        return false;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+    return true;
+}
+
+int ShowInBox(const char *name, std::string text, UINT icon, int status)
+{
+    while (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    MessageBoxW(nullptr, Widen(text).c_str(), Widen(name).c_str(), MB_OK | icon);
+    return status;
 }
 
 std::string HelpText(const char *name, const char *description)
@@ -40,7 +57,7 @@ std::optional<int> ReadCommandLine(
 {
     if (argc < 2)
         return std::nullopt;
-    ReachConsole();
+    const bool console = ReachConsole();
     bool help = false, showVersion = false, optionsEnded = false;
     std::vector<std::string> unknown, positional;
     for (int i = 1; i < argc; ++i) {
@@ -73,12 +90,15 @@ std::optional<int> ReadCommandLine(
         error = "Unexpected argument '" + positional.front() + "'.";
     }
     if (!error.empty()) {
+        if (!console)
+            return ShowInBox(name, error, MB_ICONERROR, 2);
         Print(stderr, std::string(name) + ": " + error + "\n");
         return 2;
     }
-    if (help)
-        return PrintToStandardOutput(name, HelpText(name, description));
-    if (showVersion)
-        return PrintToStandardOutput(name, std::string(name) + " " + version + "\n");
-    return std::nullopt;
+    if (!help && !showVersion)
+        return std::nullopt;
+    const std::string text = help ? HelpText(name, description) : std::string(name) + " " + version + "\n";
+    if (!console)
+        return ShowInBox(name, text, MB_ICONINFORMATION, 0);
+    return PrintToStandardOutput(name, text);
 }

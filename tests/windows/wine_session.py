@@ -15,10 +15,10 @@ from harness import check, wait_for
 from processes import dies_with_parent
 
 
-def start(desk, prefix, runner, program, extra_env=None):
+def start(desk, prefix, runner, program, extra_env=None, arguments=()):
     stderr_path = os.path.join(desk.tmp, f"program-{os.path.basename(program)}.err")
     with open(stderr_path, "wb") as err:
-        process = subprocess.Popen([os.path.abspath(p) for p in (runner, prefix, program)],
+        process = subprocess.Popen([os.path.abspath(p) for p in (runner, prefix, program)] + list(arguments),
                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=err,
                                    env=dict(desk.env, **(extra_env or {})),
                                    cwd=desk.tmp, preexec_fn=dies_with_parent(signal.SIGKILL))
