@@ -41,20 +41,6 @@ std::wstring title = L"blackbody";
     ExitSaying(reason.first, reason.second);
 }
 
-// The windows are drawn at each monitor's density by the program itself (FormWindow's
-// scale), as on Linux: aware of every monitor's where Windows 10 (1703) or later knows them,
-// else of the system's.
-void ChooseDpiAwareness()
-{
-    using SetContext = BOOL(WINAPI *)(HANDLE);
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    const auto set = reinterpret_cast<SetContext>(
-        reinterpret_cast<void (*)()>(GetProcAddress(user32, "SetProcessDpiAwarenessContext")));
-    const HANDLE perMonitorV2 = reinterpret_cast<HANDLE>(LONG_PTR(-4));
-    if (!set || !set(perMonitorV2))
-        SetProcessDPIAware();
-}
-
 } // namespace
 
 void SetProcessEndHandlers()
@@ -85,7 +71,6 @@ void TApplication::Initialize()
 {
     if (toolkit_)
         return;
-    ChooseDpiAwareness();
     // The accessible objects that screen readers ask for are COM objects of this thread;
     // without COM the program runs on, unheard by them.
     const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
