@@ -3,15 +3,18 @@
 # blackbody.exe's windows under wine, on a private X desktop with openbox (support/desktop.py):
 # the black backdrop over the whole screen, the main window centred in front of it with its
 # stored size; Start draws the curve in the first colour and Reset wipes it; a click on the
-# backdrop leaves the main window in front; the close box ends the program with status 0.
+# backdrop leaves the main window in front; one task-bar entry, the backdrop's, with the
+# program's title and icon; the close box ends the program with status 0, and so does the
+# task bar's close of the backdrop, through the normal end of the program.
 # Usage: windows.py PREFIX RUNNER PROGRAM.exe (RUNNER: scripts/wine.sh, run as RUNNER PREFIX
 # PROGRAM; PREFIX is the test's own, made at its first run and its wine server ended after).
+import re
 import sys
 import types
 
 import main_window
 from harness import check, check_exit_status, run, wait_for
-from main_window import BLACK, centre, curve_pixels
+from main_window import BLACK, TITLE, centre, curve_pixels
 from wine_session import start, windows, wine_desktop
 
 
@@ -57,10 +60,33 @@ def body(results):
             check(stacking.index(main[0]) > stacking.index(backdrop[0]), "main window below the backdrop")
         results.case("a click on the backdrop leaves the main window in front", backdrop_click)
 
+        def one_task_bar_entry():
+            # Wine hands an owned window to X as a transient that skips the task bar.
+            listed = [name for name, wid in (("main window", main[0]), ("backdrop", backdrop[0]))
+                      if "_NET_WM_STATE_SKIP_TASKBAR" not in desk.atoms(wid, "_NET_WM_STATE")]
+            check(listed == ["backdrop"], f"windows a task bar lists: {listed}, expected only the backdrop")
+            owner = desk.window_ids(main[0], "WM_TRANSIENT_FOR")
+            check(owner == [backdrop[0]], f"main window WM_TRANSIENT_FOR {owner}, expected {hex(backdrop[0])}")
+            for name, wid in (("main window", main[0]), ("backdrop", backdrop[0])):
+                title = desk.prop(wid, "_NET_WM_NAME").partition(" = ")[2]
+                check(title == f'"{TITLE}"', f"the {name} is called {title}, not {TITLE!r}")
+            # The executable's icon, which wine hands on as the window's.
+            icons = re.findall(r"Icon \((\d+) x (\d+)\)", desk.prop(backdrop[0], "_NET_WM_ICON"))
+            check(("32", "32") in icons, f"the backdrop's icons: {icons}, none of 32x32")
+        results.case("one task-bar entry, the backdrop's, with the program's title and icon", one_task_bar_entry)
+
         def close_box():
             desk.click(*centre(window, main_window.CLOSE_BOX))
             check_exit_status(program.wait(30), 0)
         results.case("the close box ends the program with 0", close_box)
+
+        def task_bar_close():
+            again = start(desk, prefix, runner, path)
+            backdrop_now = windows(desk, again)["backdrop"]
+            desk.run(["wmctrl", "-i", "-c", hex(backdrop_now[0])])
+            check_exit_status(again.wait(30), 0)
+            desk.wait_for_no_windows(timeout=30)
+        results.case("the task bar's close of the backdrop ends the program with 0", task_bar_close)
 
 
 run(body)
