@@ -56,7 +56,8 @@ const std::wstring &ApplicationTitle()
 struct TApplication::Toolkit
 {
     bool started = false;
-    bool com = false; // COM started here, to be ended here
+    bool com = false;     // COM started here, to be ended here
+    bool running = false; // in the message loop
 };
 
 void TApplication::ToolkitDeleter::operator()(Toolkit *toolkit) const
@@ -104,6 +105,7 @@ void TApplication::Run()
 {
     if (TForm *main = MainForm())
         main->Show();
+    toolkit_->running = true;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab and the arrow keys move the focus among a window's controls, as in a dialog.
@@ -113,6 +115,7 @@ void TApplication::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    toolkit_->running = false;
 }
 
 void TApplication::Terminate()
@@ -127,7 +130,18 @@ void TApplication::ShowException(const Exception &error)
         ErrorDisplay(message);
         return;
     }
-    MessageBoxW(GetActiveWindow(), Widen(message).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    // In the loop, the error comes from a handler that a control runs in the middle of its
+    // own handling of an event: the slider pages while its button is held, and on from the
+    // box's own loop, raising the error again at every page. So the box comes once that
+    // event is done, and after the mouse has been let go.
+    const auto show = [message] {
+        ReleaseCapture();
+        MessageBoxW(GetActiveWindow(), Widen(message).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    };
+    if (toolkit_ && toolkit_->running && MainForm())
+        WindowOf(MainForm()).RunAfterwards(show);
+    else
+        show();
 }
 
 // Nothing to tell the system before the first window: the title and the icon come with the windows.

@@ -69,6 +69,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP:
         OnMouseUp(lParam);
         return 0;
+    case WM_CAPTURECHANGED:
+        pressed_ = nullptr; // a press that loses the mouse clicks nothing
+        return 0;
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && reinterpret_cast<HWND>(wParam) == Window() && OnSetCursor())
             return TRUE;
@@ -198,11 +201,11 @@ LRESULT FormWindow::OnQueryEndSession()
 }
 
 // Activation and mouse handlers run after the window system's event has been handled.
-void FormWindow::RunAfterwards(const std::function<void()> &handler)
+void FormWindow::RunAfterwards(const std::function<void()> &function)
 {
-    if (!handler)
+    if (!function)
         return;
-    pending_.push_back(handler);
+    pending_.push_back(function);
     PostMessageW(Window(), RunPendingMessage, 0, 0);
 }
 

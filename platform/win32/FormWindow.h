@@ -59,6 +59,8 @@ public:
     FormAccessibility &Accessibility() { return accessibility_; }
     // A click on a painted control, run after the caller (a screen reader's request) returns.
     void ClickLater(TControl::Impl &control);
+    // Runs the function once the event being handled now is done, from the message loop.
+    void RunAfterwards(const std::function<void()> &function);
 
 private:
     static DWORD StyleOf(TBorderStyle border);
@@ -79,7 +81,6 @@ private:
     LRESULT OnQueryEndSession();
     void OnRunPending();
     void Place();
-    void RunAfterwards(const std::function<void()> &handler);
     TControl::Impl *ControlAt(POINT point) const;
 
     TForm *form_; // whose handlers run

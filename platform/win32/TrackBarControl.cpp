@@ -12,7 +12,7 @@ TrackBarControl::TrackBarControl(FormWindow &form, const TRect &bounds) : TContr
     window_ = CreateWindowExW(0, TRACKBAR_CLASSW, L"",
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM, bounds.Left, bounds.Top,
         bounds.Width, bounds.Height, form.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(window_, KeyProcedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(window_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 int TrackBarControl::Position() const
@@ -72,13 +72,36 @@ bool TrackBarControl::OnKey(WPARAM key)
     return true;
 }
 
-LRESULT CALLBACK TrackBarControl::KeyProcedure(
-    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR self)
+LRESULT CALLBACK TrackBarControl::Procedure(
+    HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data)
 {
-    if (message == WM_KEYDOWN && reinterpret_cast<TrackBarControl *>(self)->OnKey(wParam))
-        return 0;
-    if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(window, KeyProcedure, 0);
+    TrackBarControl &self = *reinterpret_cast<TrackBarControl *>(data);
+    switch (message) {
+    case WM_KEYDOWN:
+        if (self.OnKey(wParam))
+            return 0;
+        break;
+    // Pressed beside the thumb, the trackbar pages towards the pointer for as long as it
+    // keeps the mouse; losing it (to an error's box) does not end that on its own, so the
+    // press ends as a release of the button ends it.
+    case WM_LBUTTONDOWN:
+        self.pressed_ = true;
+        break;
+    case WM_LBUTTONUP:
+        self.pressed_ = false;
+        break;
+    case WM_CAPTURECHANGED:
+        if (self.pressed_) {
+            self.pressed_ = false;
+            DefSubclassProc(window, WM_LBUTTONUP, 0, 0);
+        }
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(window, Procedure, 0);
+        break;
+    default:
+        break;
+    }
     return DefSubclassProc(window, message, wParam, lParam);
 }
 

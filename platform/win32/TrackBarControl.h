@@ -21,13 +21,14 @@ public:
     TTrackBar *Control = nullptr; // whose handler a change runs
 
 private:
-    static LRESULT CALLBACK KeyProcedure(
+    static LRESULT CALLBACK Procedure(
         HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     bool OnKey(WPARAM key);
     void Changed();
 
-    HWND window_;      // a child of the form's window, which destroys it
-    int reported_ = 0; // the position the handler last heard of
+    HWND window_;          // a child of the form's window, which destroys it
+    int reported_ = 0;     // the position the handler last heard of
+    bool pressed_ = false; // the mouse button held on it
 };
 
 inline TrackBarControl &ControlOf(const TTrackBar *slider)
