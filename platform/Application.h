@@ -73,6 +73,7 @@ private:
     char **argv_;
     std::unique_ptr<Toolkit, ToolkitDeleter> toolkit_;
     std::vector<TForm *> forms_;
+    bool running_ = false; // in Run's message loop
 };
 
 extern TApplication *Application;

@@ -89,7 +89,9 @@ void TApplication::Run()
 {
     if (TForm *main = MainForm())
         main->Show();
+    running_ = true;
     QApplication::exec();
+    running_ = false;
 }
 
 void TApplication::Terminate()

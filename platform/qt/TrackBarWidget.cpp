@@ -3,6 +3,8 @@
 
 #include "EventHandler.h"
 
+#include <QEvent>
+
 TrackBarWidget::TrackBarWidget(QWidget *parent) : QSlider(Qt::Horizontal, parent)
 {
     setTickPosition(QSlider::TicksBelow);
@@ -11,6 +13,18 @@ TrackBarWidget::TrackBarWidget(QWidget *parent) : QSlider(Qt::Horizontal, parent
         if (Control)
             RunHandler(Control->OnChange);
     });
+}
+
+// Pressed beside the handle, the slider pages towards the pointer for as long as the button
+// is held; a box that blocks the window (an error's) takes the button's release, so the
+// press ends when the box comes.
+bool TrackBarWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowBlocked) {
+        setRepeatAction(SliderNoAction);
+        setSliderDown(false);
+    }
+    return QSlider::event(event);
 }
 
 TTrackBar::TTrackBar(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }

@@ -16,6 +16,9 @@ public:
     explicit TrackBarWidget(QWidget *parent = nullptr);
 
     TTrackBar *Control = nullptr; // whose handler a move runs
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 inline TrackBarWidget *WidgetOf(const TTrackBar *slider)

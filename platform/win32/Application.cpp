@@ -56,8 +56,7 @@ const std::wstring &ApplicationTitle()
 struct TApplication::Toolkit
 {
     bool started = false;
-    bool com = false;     // COM started here, to be ended here
-    bool running = false; // in the message loop
+    bool com = false; // COM started here, to be ended here
 };
 
 void TApplication::ToolkitDeleter::operator()(Toolkit *toolkit) const
@@ -105,7 +104,7 @@ void TApplication::Run()
 {
     if (TForm *main = MainForm())
         main->Show();
-    toolkit_->running = true;
+    running_ = true;
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab and the arrow keys move the focus among a window's controls, as in a dialog.
@@ -115,7 +114,7 @@ void TApplication::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    toolkit_->running = false;
+    running_ = false;
 }
 
 void TApplication::Terminate()
@@ -138,7 +137,7 @@ void TApplication::ShowException(const Exception &error)
         ReleaseCapture();
         MessageBoxW(GetActiveWindow(), Widen(message).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
     };
-    if (toolkit_ && toolkit_->running && MainForm())
+    if (running_ && MainForm())
         WindowOf(MainForm()).RunAfterwards(show);
     else
         show();

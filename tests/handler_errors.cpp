@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The program with handlers that fail, for tests/windows/handler_errors.py: Start throws
-// the program's own exception, a move of the slider something else, and Reset runs as
-// always. The error display must show each and the program run on.
+// The program with handlers that fail, for tests/x11/handler_errors.py and
+// tests/windows/handler_errors.py: Start throws the program's own exception, a move of the
+// slider something else, and Reset runs as always. The error display must show each and
+// the program run on.
 #include "Application.h"
 #include "Button.h"
 #include "Exception.h"
