@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The push button (Button.h) on Windows: a child window of the system's BUTTON class; a
-// click runs the button's handler.
+// click runs the button's handler. Where visual styles do not draw it, the program does,
+// in light colours (LightControls.h).
 #pragma once
 
 #include "Button.h"
@@ -15,9 +16,12 @@ public:
 
     HWND Window() const override { return window_; }
     void Notified(UINT message, WPARAM wParam) override;
+    LRESULT CustomDraw(NMCUSTOMDRAW &draw) override;
 
     TButton *Control = nullptr; // whose handler a click runs
 
 private:
+    void PaintLight(HDC dc, const RECT &area) const;
+
     HWND window_; // a child of the form's window, which destroys it
 };

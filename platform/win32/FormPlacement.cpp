@@ -118,11 +118,12 @@ void FormWindow::ApplyScale(int scale, double shrink)
     SetFont(fontSpec_);
     SetBounds(designed_.left, designed_.top, designed_.right - designed_.left, designed_.bottom - designed_.top);
     for (const auto &control : form_->Controls()) {
-        const TControl::Impl &impl = control->Toolkit();
+        TControl::Impl &impl = control->Toolkit();
         if (const HWND child = impl.Window()) {
             const TRect shown = OnScreen(impl.Shown());
             MoveWindow(child, shown.Left, shown.Top, shown.Width, shown.Height, FALSE);
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(ControlFont()), FALSE);
+            impl.Restyled();
         }
     }
     InvalidateRect(Window(), nullptr, TRUE);

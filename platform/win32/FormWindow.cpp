@@ -2,6 +2,7 @@
 #include "FormWindow.h"
 
 #include "Fonts.h"
+#include "LightControls.h"
 #include "Win32Control.h"
 
 namespace {
@@ -10,7 +11,7 @@ const UINT RunPendingMessage = WM_APP + 1;
 
 } // namespace
 
-FormWindow::FormWindow(TForm *form) : form_(form)
+FormWindow::FormWindow(TForm *form) : form_(form), lightControls_(!VisualStylesDrawControls())
 {
     SetColor(color_);
     Create(L"BlackbodyForm", StyleOf(borderStyle_), 0, nullptr);
@@ -80,6 +81,12 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_HSCROLL:
         OnChildNotification(message, wParam, lParam);
         return 0;
+    case WM_NOTIFY:
+        return OnNotify(*reinterpret_cast<NMHDR *>(lParam));
+    case WM_THEMECHANGED:
+    case WM_SYSCOLORCHANGE:
+        OnLookChanged(message, wParam, lParam);
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
         return OnControlColor(reinterpret_cast<HDC>(wParam));
@@ -100,6 +107,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
         if (wParam == SPI_SETWORKAREA && placed_ && Centred())
             Place();
+        if (wParam == SPI_SETHIGHCONTRAST)
+            OnLookChanged(message, wParam, lParam);
         break;
     case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:

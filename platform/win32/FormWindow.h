@@ -52,6 +52,10 @@ public:
 
     // Repaints a rectangle of the client area.
     void Invalidate(const TRect &rect) const;
+    // The buttons and the slider drawn by the program in light colours (LightControls.h),
+    // where the system's visual styles do not draw them.
+    bool LightControls() const { return lightControls_; }
+
     // The first control in the tab order, which takes the focus when the window is activated.
     void SetFirstFocus(HWND control) { focus_ = control; }
 
@@ -75,6 +79,8 @@ private:
     void OnMouseUp(LPARAM position);
     bool OnSetCursor();
     void OnChildNotification(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT OnNotify(NMHDR &header);
+    void OnLookChanged(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT OnControlColor(HDC dc);
     void OnGetMinMaxInfo(MINMAXINFO *info) const;
     void OnClose();
@@ -96,6 +102,7 @@ private:
     TWindowState windowState_ = wsNormal;
     RECT designed_{0, 0, 0, 0}; // the client area as designed
     bool placed_ = false;
+    bool lightControls_ = false;
     PaintBuffer buffer_;
     TControl::Impl *pressed_ = nullptr; // under the mouse button since it went down
     HWND focus_ = nullptr;              // the child window that had the focus last

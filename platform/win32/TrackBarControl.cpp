@@ -13,6 +13,8 @@ TrackBarControl::TrackBarControl(FormWindow &form, const TRect &bounds) : TContr
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM, bounds.Left, bounds.Top,
         bounds.Width, bounds.Height, form.Window(), nullptr, GetModuleHandleW(nullptr), nullptr);
     SetWindowSubclass(window_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    systemThumb_ = int(SendMessageW(window_, TBM_GETTHUMBLENGTH, 0, 0));
+    Restyled();
 }
 
 int TrackBarControl::Position() const

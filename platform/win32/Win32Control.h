@@ -13,6 +13,8 @@
 #include <string>
 #include <windows.h>
 
+#include <commctrl.h>
+
 class FormWindow;
 
 struct TControl::Impl
@@ -31,6 +33,11 @@ struct TControl::Impl
     virtual bool HandCursor() const { return false; }
     // A child window's notification (WM_COMMAND, WM_HSCROLL) handed on by the form.
     virtual void Notified(UINT, WPARAM) { }
+    // A child window's custom drawing (NM_CUSTOMDRAW) handed on by the form: what it is
+    // to draw itself.
+    virtual LRESULT CustomDraw(NMCUSTOMDRAW &) { return CDRF_DODEFAULT; }
+    // The window's scale or the system's look has changed: a child window fits itself to them.
+    virtual void Restyled() { }
     // A child window whose text shows nowhere carries the name for screen readers.
     virtual void Named() { }
     // What a painted control is to a screen reader (an oleacc ROLE_SYSTEM_ value); 0 for
