@@ -104,3 +104,17 @@ def check_same_pixels(rows, reference, what, origin=(0, 0), expected=None):
         ys = [origin[1] + y for _, y in bad]
         raise Failure(f"{len(bad)} of {total} pixels differ from {what}, within window "
                       f"x {min(xs)}..{max(xs)}, y {min(ys)}..{max(ys)}")
+
+
+def luminance(rgb):
+    """WCAG's relative luminance of an sRGB colour."""
+    def linear(c):
+        c /= 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (linear(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)

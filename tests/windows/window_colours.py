@@ -21,7 +21,7 @@ import sys
 
 from harness import check, run, wait_for
 from main_window import PLOT_BELOW_CONTROLS, RESET, SIZE, SLIDER, START, centre, scaled
-from screenshots import check_same_pixels, settled_screenshot
+from screenshots import check_same_pixels, contrast, luminance, settled_screenshot
 from wine_session import started, wine, wine_desktop
 
 # Schemes as HKCU\Control Panel\Colors holds them; each case writes every one of these.
@@ -82,20 +82,6 @@ def registry_file(path, themed, dpi, colours):
               f'"ThemeActive"="{1 if themed else 0}"', ""]
     with open(path, "w", newline="\r\n") as f:
         f.write("\n".join(lines))
-
-
-def luminance(rgb):
-    """WCAG's relative luminance of an sRGB colour."""
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def crop(rows, rect):

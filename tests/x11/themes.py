@@ -17,7 +17,7 @@ from harness import Failure, check, program_path, run, wait_for
 from main_window import BLUE, MAIN, PLOT, RESET, SIZE, START, TEMPERATURE_CAPTION, TEMPERATURE_READOUT, \
     TITLE, WINDOW_RGB, centre, on_screen
 from processes import preload
-from screenshots import check_same_pixels, dark_pixels, settled_screenshot
+from screenshots import check_same_pixels, contrast, dark_pixels, luminance, settled_screenshot
 from window_checks import wait_main_active
 
 # Both results with their units, under the caption "Teplota" and the slider.
@@ -82,20 +82,6 @@ DESKTOPS = [
     ("style_override_windows", {"QT_STYLE_OVERRIDE": "Windows"}, {}),
     ("kde_breeze_dark_style_override_windows", dict(KDE_SESSION, QT_STYLE_OVERRIDE="Windows"), BREEZE_DARK),
 ]
-
-
-def luminance(rgb):
-    """WCAG's relative luminance of an sRGB colour."""
-    def linear(c):
-        c /= 255
-        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (linear(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
 
 
 def pixels(rows):
