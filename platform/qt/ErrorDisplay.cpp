@@ -63,8 +63,8 @@ void TApplication::ShowException(const Exception &error)
         // from the box's own loop, raising the error again at every page. So the box comes
         // once that event is done (and the slider lets go once the box blocks its window).
         // Short of memory, it comes at once, with the reserve.
-        QMetaObject::invokeMethod(
-            qApp, [message] { ShowBox(message, false); }, Qt::QueuedConnection);
+        const auto show = [message] { ShowBox(message, false); };
+        QMetaObject::invokeMethod(qApp, show, Qt::QueuedConnection);
     } else {
         ShowBox(message, outOfMemory);
     }

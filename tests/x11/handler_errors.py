@@ -38,7 +38,18 @@ def body(results):
         results.case("a failing Start: one box, and the program runs on",
                      lambda: one_box_then_none(centre(main, START)))
         left, top, width, height = SLIDER
-        beside_handle = (main.x + left + width - 10, main.y + top + height // 3)
+
+        def groove_row():
+            """The middle of the groove, whose part left of the handle is the light palette's
+            blue; where it lies within the slider is the style's, and differs between Qt versions."""
+            rows = desk.screenshot().crop(main.x + left, main.y + top, width, height)
+
+            def bluish(row):
+                return sum(1 for i in range(0, len(row), 3) if row[i + 2] > row[i] + 60 and row[i + 2] > 150)
+            blue = [y for y, row in enumerate(rows) if bluish(row) > width // 3]
+            check(blue, "no blue groove in the slider")
+            return (blue[0] + blue[-1]) // 2
+        beside_handle = (main.x + left + width - 10, main.y + top + groove_row())
         results.case("a failing slider move by a click beside the handle: one box, and no more once it is closed",
                      lambda: one_box_then_none(beside_handle))
         results.case("a failing Start again: one box, the program runs on",
