@@ -41,7 +41,8 @@ def body(results):
 
         def groove_row():
             """The middle of the groove, whose part left of the handle is the light palette's
-            blue; where it lies within the slider is the style's, and differs between Qt versions."""
+            blue. Where it lies within the slider is the style's: a click at a third of the
+            slider's height hits it on Qt 6.4 and misses it on Qt 6.8."""
             rows = desk.screenshot().crop(main.x + left, main.y + top, width, height)
 
             def bluish(row):
