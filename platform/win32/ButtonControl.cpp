@@ -23,17 +23,9 @@ void ButtonControl::Notified(UINT message, WPARAM wParam)
         RunHandler(Control->OnClick);
 }
 
-LRESULT ButtonControl::CustomDraw(NMCUSTOMDRAW &draw)
-{
-    if (draw.dwDrawStage != CDDS_PREPAINT || !form.LightControls())
-        return CDRF_DODEFAULT;
-    PaintLight(draw.hdc, draw.rc);
-    return CDRF_SKIPDEFAULT;
-}
-
 // As Windows' classic push button: raised, sunken while pressed with its text a unit
 // down and right, the focus dotted a unit inside the bevel.
-void ButtonControl::PaintLight(HDC dc, const RECT &area) const
+bool ButtonControl::PaintLight(HDC dc, const RECT &area) const
 {
     const UnitPainter painter(dc, form.Scale());
     const int u = painter.Unit();
@@ -55,6 +47,7 @@ void ButtonControl::PaintLight(HDC dc, const RECT &area) const
 
     if ((state & BST_FOCUS) && ShowsFocus(window_))
         painter.FocusDots({face.left + u, face.top + u, face.right - u, face.bottom - u});
+    return true;
 }
 
 TButton::TButton(std::string name, std::unique_ptr<Impl> impl) : TControl(std::move(name), std::move(impl)) { }

@@ -16,12 +16,10 @@ public:
 
     HWND Window() const override { return window_; }
     void Notified(UINT message, WPARAM wParam) override;
-    LRESULT CustomDraw(NMCUSTOMDRAW &draw) override;
+    bool PaintLight(HDC dc, const RECT &area) const override;
 
     TButton *Control = nullptr; // whose handler a click runs
 
 private:
-    void PaintLight(HDC dc, const RECT &area) const;
-
     HWND window_; // a child of the form's window, which destroys it
 };

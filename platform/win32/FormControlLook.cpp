@@ -10,9 +10,12 @@ LRESULT FormWindow::OnNotify(NMHDR &header)
 {
     if (header.code != NM_CUSTOMDRAW)
         return 0;
+    const NMCUSTOMDRAW &draw = reinterpret_cast<NMCUSTOMDRAW &>(header);
+    if (draw.dwDrawStage != CDDS_PREPAINT || !lightControls_)
+        return CDRF_DODEFAULT;
     for (const auto &control : form_->Controls()) {
         if (control->Toolkit().Window() == header.hwndFrom)
-            return control->Toolkit().CustomDraw(reinterpret_cast<NMCUSTOMDRAW &>(header));
+            return control->Toolkit().PaintLight(draw.hdc, draw.rc) ? CDRF_SKIPDEFAULT : CDRF_DODEFAULT;
     }
     return CDRF_DODEFAULT;
 }

@@ -17,7 +17,7 @@ public:
     HWND Window() const override { return window_; }
     void Notified(UINT message, WPARAM wParam) override;
     void Named() override;
-    LRESULT CustomDraw(NMCUSTOMDRAW &draw) override;
+    bool PaintLight(HDC dc, const RECT &client) const override;
     void Restyled() override;
 
     int Position() const;
@@ -30,7 +30,6 @@ private:
         HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR self);
     bool OnKey(WPARAM key);
     void Changed();
-    void PaintLight(HDC dc, const RECT &client) const;
     void PaintTicks(const UnitPainter &painter, const RECT &channel, const RECT &thumb) const;
 
     HWND window_;          // a child of the form's window, which destroys it

@@ -54,14 +54,6 @@ void PaintThumb(const UnitPainter &painter, const RECT &thumb)
 
 } // namespace
 
-LRESULT TrackBarControl::CustomDraw(NMCUSTOMDRAW &draw)
-{
-    if (draw.dwDrawStage != CDDS_PREPAINT || !form.LightControls())
-        return CDRF_DODEFAULT;
-    PaintLight(draw.hdc, draw.rc);
-    return CDRF_SKIPDEFAULT;
-}
-
 // At scale N the light thumb is N times as long, so that the trackbar's own thumb, which
 // the mouse drags, is where it is drawn; the themed one keeps the length the system gives it.
 void TrackBarControl::Restyled()
@@ -76,7 +68,7 @@ void TrackBarControl::Restyled()
     }
 }
 
-void TrackBarControl::PaintLight(HDC dc, const RECT &client) const
+bool TrackBarControl::PaintLight(HDC dc, const RECT &client) const
 {
     const UnitPainter painter(dc, form.Scale());
     // The window's colour, as the trackbar itself asks for it (WM_CTLCOLORSTATIC).
@@ -89,6 +81,7 @@ void TrackBarControl::PaintLight(HDC dc, const RECT &client) const
     PaintThumb(painter, thumb);
     if (GetFocus() == window_ && ShowsFocus(window_))
         painter.FocusDots(client);
+    return true;
 }
 
 // Each tick where the thumb's middle is at its value, the first and last at the ends of

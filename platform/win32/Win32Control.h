@@ -33,9 +33,9 @@ struct TControl::Impl
     virtual bool HandCursor() const { return false; }
     // A child window's notification (WM_COMMAND, WM_HSCROLL) handed on by the form.
     virtual void Notified(UINT, WPARAM) { }
-    // A child window's custom drawing (NM_CUSTOMDRAW) handed on by the form: what it is
-    // to draw itself.
-    virtual LRESULT CustomDraw(NMCUSTOMDRAW &) { return CDRF_DODEFAULT; }
+    // A child window that the program draws in light colours where visual styles do not
+    // (LightControls.h) paints itself whole on the form's say; false for one the system draws.
+    virtual bool PaintLight(HDC, const RECT &) const { return false; }
     // The window's scale or the system's look has changed: a child window fits itself to them.
     virtual void Restyled() { }
     // A child window whose text shows nowhere carries the name for screen readers.
